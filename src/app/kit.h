@@ -1,0 +1,143 @@
+// The platform layer: images and software drawing, sounds and a small mixer,
+// the keyboard by scan code, the window and presentation.
+//
+// Everything here is plain functions over fixed tables of handles. A handle is
+// a positive int32; -1 means a load failed and 0 means "no picture"; drawing
+// or playing a handle that is not valid does nothing.
+//
+// Two backends stand behind the same functions: a real SDL2 window with audio,
+// and a headless one (no window, keys set by the caller each frame, the last
+// presented picture readable, optional logs of draw calls and sounds) used by
+// the tests and the replay tool. Choose with kit_select_backend before
+// kit_init.
+#pragma once
+#include <cstdint>
+
+// ---- screen geometry -------------------------------------------------------
+constexpr int32_t KIT_SCREEN_W = 320;  // the game draws at this size
+constexpr int32_t KIT_SCREEN_H = 240;
+constexpr int32_t KIT_WINDOW_W = 640;  // and is shown doubled in the window
+constexpr int32_t KIT_WINDOW_H = 480;
+
+// ---- settings before kit_init ---------------------------------------------
+enum KitBackend : int32_t { KIT_BACKEND_SDL = 0, KIT_BACKEND_HEADLESS = 1 };
+void kit_select_backend(int32_t backend);
+int32_t kit_backend();
+void kit_set_caption(const char* caption);  // plain ASCII
+void kit_set_windowed(int32_t windowed);
+void kit_set_log(int32_t on);
+void kit_set_archive_use(int32_t on);
+void kit_set_archive_ext(const char* ext);
+void kit_set_archive_key(const char* key);
+const char* kit_caption();
+
+// Opens the window, the audio device and the key state. 0 on success, -1 on
+// failure with the reason available from kit_error().
+int32_t kit_init();
+const char* kit_error();
+void kit_shutdown();
+int32_t kit_is_initialised();
+
+// Resource paths such as "Data1/ZEPHRA_string.bmp" are relative to the folder
+// the program lives in (found at start-up); kit_set_base_dir overrides it.
+void kit_set_base_dir(const char* dir);
+const char* kit_base_dir();
+// Joins the base folder and a relative path into out (NUL-terminated).
+// Returns 0, or -1 when out is too small.
+int32_t kit_resolve_path(const char* rel, char* out, int32_t out_size);
+
+// ---- images ----------------------------------------------------------------
+constexpr int32_t KIT_BACK_BUFFER = 0;  // draw-target value for the window's back buffer
+constexpr int32_t KIT_MAX_IMAGES = 8192;
+
+void kit_set_draw_mode(int32_t mode);                     // 0: nearest-neighbour
+void kit_set_transparent_color(int32_t r, int32_t g, int32_t b);
+int32_t kit_make_image(int32_t w, int32_t h);             // drawable, cleared to black
+int32_t kit_load_image(const char* rel_path);             // BMP 24/8-bit; -1 on failure
+int32_t kit_load_image_memory(const uint8_t* data, int32_t size);
+int32_t kit_sub_image(int32_t x, int32_t y, int32_t w, int32_t h, int32_t src);
+int32_t kit_image_width(int32_t handle);                  // 0 for an invalid handle
+int32_t kit_image_height(int32_t handle);
+// Reads one pixel as 0xRRGGBB (-1 outside the image or for a bad handle).
+int32_t kit_image_pixel(int32_t handle, int32_t x, int32_t y);
+
+void kit_select_target(int32_t handle);  // KIT_BACK_BUFFER or a drawable image
+int32_t kit_target();
+void kit_clear();                        // the whole target becomes black
+uint32_t kit_color(int32_t r, int32_t g, int32_t b);
+// Filled box; right and bottom edges are exclusive.
+void kit_draw_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color, int32_t filled);
+void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent);
+void kit_draw_stretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t handle,
+                        int32_t transparent);
+
+// Shows the back buffer; waits for the display (or a 60 Hz timer) so that the
+// game runs at 60 frames a second. In the headless backend it returns at once
+// after running the frame hook.
+void kit_present();
+// 0 normally; nonzero once the window has been closed, and on every call after.
+int32_t kit_pump();
+
+// ---- keyboard ----------------------------------------------------------------
+// Keys are named by the classic PC scan codes (Z 44, X 45, C 46, T 20,
+// Space 57, Esc 1, Up 200, Down 208, Left 203, Right 205).
+int32_t kit_key_down(int32_t scan_code);
+
+// ---- sound -------------------------------------------------------------------
+constexpr int32_t KIT_MAX_SOUNDS = 64;
+constexpr int32_t KIT_PLAY_ONCE = 0;
+constexpr int32_t KIT_PLAY_LOOP = 1;
+constexpr int32_t KIT_AUDIO_RATE = 44100;
+
+int32_t kit_load_sound(const char* rel_path, int32_t buffers);  // WAV or MP3; -1 on failure
+void kit_play_sound(int32_t handle, int32_t play_type, int32_t from_top);
+void kit_stop_sound(int32_t handle);
+void kit_delete_sound(int32_t handle);
+int32_t kit_sound_playing(int32_t handle);  // 1 playing, 0 not
+void kit_set_volume(int32_t handle, int32_t volume);  // 0..255
+int32_t kit_get_volume(int32_t handle);
+// Play position of the handle's first voice in sample frames (tests, replay).
+int32_t kit_sound_position(int32_t handle);
+int32_t kit_sound_length(int32_t handle);
+// Number of sound handles currently loaded (tests).
+int32_t kit_sound_count();
+// Mixes n stereo frames of everything playing into out (interleaved L R).
+// The backends call it; tests may call it to hear what is playing.
+void kit_mix(int16_t* out, int32_t frames);
+
+// ---- headless backend -----------------------------------------------------------
+// Called at the end of every kit_present, before the keys are read for the next
+// frame; the replay tool and the tests drive the game from here.
+using KitFrameHook = void (*)(void* user);
+void kit_set_frame_hook(KitFrameHook hook, void* user);
+// Keys the next kit_key_down calls report: one flag per scan code 0..255.
+void kit_headless_set_key(int32_t scan_code, int32_t down);
+void kit_headless_release_all();
+void kit_headless_close_window();  // makes kit_pump report a closed window
+// The last presented picture, 320×240 pixels of 0xRRGGBB, read back from the
+// 640×480 back buffer.
+const uint32_t* kit_headless_frame();
+int64_t kit_frame_count();  // presents since kit_init
+
+// Optional logs of draw calls and sound plays, for tests.
+enum KitDrawOp : int32_t { KIT_OP_DRAW = 1, KIT_OP_STRETCH = 2, KIT_OP_BOX = 3, KIT_OP_CLEAR = 4 };
+struct KitDrawRecord {
+  int32_t op;
+  int32_t handle;  // image drawn (0 for boxes and clears)
+  int32_t target;  // draw target at the time
+  int32_t x1, y1, x2, y2;
+  int32_t transparent;
+  uint32_t color;
+};
+struct KitSoundRecord {
+  int32_t handle;
+  int32_t play_type;
+  int32_t from_top;
+  int64_t frame;
+};
+void kit_log_enable(int32_t on);  // also clears both logs
+int32_t kit_draw_log_count();
+const KitDrawRecord* kit_draw_log();
+int32_t kit_sound_log_count();
+const KitSoundRecord* kit_sound_log();
+void kit_log_clear();

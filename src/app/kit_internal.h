@@ -1,0 +1,30 @@
+// Shared between the parts of the platform layer; nothing outside src/app/kit_*.
+#pragma once
+#include <cstdint>
+
+struct KitImage {
+  int32_t used;
+  int32_t root;    // handle whose buffer holds the pixels (itself for a sheet)
+  int32_t x0, y0;  // position inside the root buffer
+  int32_t w, h;
+  int32_t keyed;   // 1 when the colour key applies to this picture
+  uint32_t key;    // 0xRRGGBB of the key at load time
+};
+
+KitImage* kit_image_slot(int32_t handle);  // nullptr for an invalid handle
+uint32_t* kit_image_row(const KitImage* img, int32_t y);  // first pixel of row y
+int32_t kit_root_stride(int32_t root);
+
+// Backend hooks, implemented by kit_sdl.cpp.
+int32_t kit_sdl_init(const char* caption, char* error, int32_t error_size);
+void kit_sdl_shutdown();
+void kit_sdl_present(const uint32_t* pixels, int32_t pitch_pixels);
+int32_t kit_sdl_pump();
+int32_t kit_sdl_key_down(int32_t scan_code);
+int32_t kit_sdl_audio_open();
+void kit_sdl_audio_feed();  // tops up the device queue from kit_mix
+
+// Sound side, implemented by kit_sound.cpp.
+void kit_sound_advance_frame();  // headless and silent: one frame of time
+void kit_sound_reset();
+void kit_log_sound(int32_t handle, int32_t play_type, int32_t from_top);

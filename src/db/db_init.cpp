@@ -1,0 +1,3 @@
+#include "db/db.h"
+
+void build_master_tables() {}

@@ -1,0 +1,6 @@
+// The field menu; until its screens exist it returns to the field at once.
+#include "menu/menu.h"
+
+#include "app/app.h"
+
+void menu_scene() { scene_no = SCENE_FIELD; }

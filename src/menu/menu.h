@@ -1,0 +1,2 @@
+#pragma once
+void menu_scene();
