@@ -330,7 +330,8 @@ void kit_draw_box(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t color
 }
 
 void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent) {
-  KitImage* s = kit_image_slot(handle);
+  // Handle 0 is the back buffer, which is never a picture to draw.
+  KitImage* s = handle > 0 ? kit_image_slot(handle) : nullptr;
   KitImage* t = kit_image_slot(g.target);
   if (!s || !t || handle == g.target) return;
   log_draw(KIT_OP_DRAW, handle, x, y, x + s->w, y + s->h, transparent, 0);
@@ -352,7 +353,8 @@ void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent) {
 
 void kit_draw_stretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t handle,
                         int32_t transparent) {
-  KitImage* s = kit_image_slot(handle);
+  // Handle 0 is the back buffer, which is never a picture to draw.
+  KitImage* s = handle > 0 ? kit_image_slot(handle) : nullptr;
   KitImage* t = kit_image_slot(g.target);
   if (!s || !t || handle == g.target) return;
   log_draw(KIT_OP_STRETCH, handle, x1, y1, x2, y2, transparent, 0);
