@@ -124,4 +124,39 @@ TEST_F(Music, BrokenSoundFilesAreRefused) {
   EXPECT_EQ(kit_sound_count(), 0);
 }
 
+TEST_F(Music, TruncatedTrackPlaysWhatIsThereAndLoops) {
+  std::vector<uint8_t> wav = wav_bytes(44100, 700);  // header claims 44100 frames
+  wav.resize(44 + 2 * 1000 + 1);                     // the file holds 1000 and a half
+  write_file(dir_ + "/Data2/bgm08.wav", wav);
+  play_music(8);
+  ASSERT_GT(bgm_handle, 0);
+  advance(5000);
+  EXPECT_EQ(kit_sound_length(bgm_handle), 1000);
+  EXPECT_EQ(kit_sound_playing(bgm_handle), 1);
+  EXPECT_EQ(kit_sound_position(bgm_handle), 5000 % 1000);
+  int16_t out[2];
+  kit_mix(out, 1);
+  EXPECT_EQ(out[0], 700);
+}
+
+TEST_F(Music, LongTrackIsDecodedAheadOfItsPlayPosition) {
+  // Ten seconds with a different value in each second: what is heard at any
+  // moment is the sample of that moment, across many refills.
+  std::vector<uint8_t> wav = wav_bytes(441000, 0);
+  for (int32_t i = 0; i < 441000; ++i) {
+    const int16_t v = static_cast<int16_t>(100 * (i / 44100 + 1));
+    wav[44 + 2 * i] = static_cast<uint8_t>(v);
+    wav[44 + 2 * i + 1] = static_cast<uint8_t>(v >> 8);
+  }
+  write_file(dir_ + "/Data2/bgm09.wav", wav);
+  play_music(9);
+  for (int32_t second = 0; second < 10; ++second) {
+    int16_t out[2];
+    kit_mix(out, 1);
+    EXPECT_EQ(out[0], 100 * (second + 1)) << second;
+    advance(44099);
+  }
+  EXPECT_EQ(kit_sound_position(bgm_handle), 0);  // looped back to the start
+}
+
 }  // namespace
