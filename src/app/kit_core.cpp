@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/kit_archive.h"
 #include "app/kit_internal.h"
 
 namespace {
@@ -127,6 +128,9 @@ void kit_set_archive_use(int32_t on) { g.archive_use = on; }
 void kit_set_archive_ext(const char* ext) { copy_text(g.archive_ext, sizeof g.archive_ext, ext); }
 void kit_set_archive_key(const char* key) { copy_text(g.archive_key, sizeof g.archive_key, key); }
 const char* kit_error() { return g.error; }
+int32_t kit_archive_use() { return g.archive_use; }
+const char* kit_archive_ext() { return g.archive_ext; }
+const char* kit_archive_key_string() { return g.archive_key; }
 int32_t kit_is_initialised() { return g.initialised; }
 
 void kit_set_base_dir(const char* dir) { copy_text(g.base_dir, sizeof g.base_dir, dir); }
@@ -174,6 +178,7 @@ int32_t kit_init() {
 void kit_shutdown() {
   if (!g.initialised) return;
   kit_sound_reset();
+  kit_close_archives();
   if (g.backend == KIT_BACKEND_SDL) kit_sdl_shutdown();
   for (auto& img : g_images) img = KitImage{};
   for (auto& p : g_pixels) {
@@ -250,19 +255,8 @@ int32_t kit_load_image_memory(const uint8_t* d, int32_t size) {
 }
 
 int32_t kit_load_image(const char* rel_path) {
-  char path[1280];
-  if (kit_resolve_path(rel_path, path, sizeof path) != 0) return -1;
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return -1;
   std::vector<uint8_t> data;
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-    data.insert(data.end(), buf, buf + n);
-    if (data.size() > (64u << 20)) break;  // no sheet is this large
-  }
-  std::fclose(f);
-  if (data.size() > (64u << 20)) return -1;
+  if (!kit_read_resource(rel_path, data, nullptr)) return -1;
   return kit_load_image_memory(data.data(), static_cast<int32_t>(data.size()));
 }
 

@@ -28,3 +28,8 @@ void kit_sdl_audio_feed();  // tops up the device queue from kit_mix
 void kit_sound_advance_frame();  // headless and silent: one frame of time
 void kit_sound_reset();
 void kit_log_sound(int32_t handle, int32_t play_type, int32_t from_top);
+
+// Archive settings, for the archive reader.
+int32_t kit_archive_use();
+const char* kit_archive_ext();
+const char* kit_archive_key_string();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/kit.h"
+#include "app/kit_archive.h"
 #include "app/kit_internal.h"
 
 namespace {
@@ -76,40 +77,55 @@ bool to_mix_format(SDL_AudioFormat fmt, int channels, int rate, const uint8_t* d
   return true;
 }
 
-bool decode_mp3(const char* path, std::vector<int16_t>& out) {
+void mpg123_ready() {
   static bool initialised = false;
   if (!initialised) {
     mpg123_init();
     initialised = true;
   }
+}
+
+// Decodes a whole MP3 held in memory.
+bool decode_mp3(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
+  mpg123_ready();
   int err = 0;
   mpg123_handle* mh = mpg123_new(nullptr, &err);
   if (!mh) return false;
   mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
   bool ok = false;
-  if (mpg123_open(mh, path) == MPG123_OK) {
+  if (mpg123_open_feed(mh) == MPG123_OK && mpg123_feed(mh, data, size) == MPG123_OK) {
+    std::vector<uint8_t> raw;
+    uint8_t buf[16384];
     long rate = 0;
     int channels = 0, enc = 0;
-    mpg123_format_none(mh);
-    mpg123_format(mh, KIT_AUDIO_RATE, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    mpg123_format(mh, 48000, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    mpg123_format(mh, 22050, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
-    if (mpg123_getformat(mh, &rate, &channels, &enc) == MPG123_OK) {
-      std::vector<uint8_t> raw;
-      uint8_t buf[16384];
+    for (;;) {
       size_t done = 0;
-      int r;
-      do {
-        r = mpg123_read(mh, buf, sizeof buf, &done);
-        raw.insert(raw.end(), buf, buf + done);
-      } while (r == MPG123_OK && raw.size() < (256u << 20));
-      if (!raw.empty())
-        ok = to_mix_format(AUDIO_S16SYS, channels, static_cast<int>(rate), raw.data(),
-                           static_cast<uint32_t>(raw.size()), out);
+      const int r = mpg123_read(mh, buf, sizeof buf, &done);
+      if (r == MPG123_NEW_FORMAT) {
+        mpg123_getformat(mh, &rate, &channels, &enc);
+        continue;
+      }
+      raw.insert(raw.end(), buf, buf + done);
+      if (r != MPG123_OK || raw.size() > (256u << 20)) break;
     }
+    if (!raw.empty() && rate > 0 && channels > 0 && enc == MPG123_ENC_SIGNED_16)
+      ok = to_mix_format(AUDIO_S16SYS, channels, static_cast<int>(rate), raw.data(),
+                         static_cast<uint32_t>(raw.size()), out);
     mpg123_close(mh);
   }
   mpg123_delete(mh);
+  return ok;
+}
+
+bool decode_wav(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
+  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  if (!rw) return false;
+  SDL_AudioSpec spec;
+  Uint8* buf = nullptr;
+  Uint32 len = 0;
+  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return false;
+  const bool ok = to_mix_format(spec.format, spec.channels, spec.freq, buf, len, out);
+  SDL_FreeWAV(buf);
   return ok;
 }
 
@@ -203,11 +219,7 @@ bool open_wav_stream(const char* path, Stream& st, int32_t& frames) {
 }
 
 bool open_mp3_stream(const char* path, Stream& st, int32_t& frames) {
-  static bool initialised = false;
-  if (!initialised) {
-    mpg123_init();
-    initialised = true;
-  }
+  mpg123_ready();
   int err = 0;
   mpg123_handle* mh = mpg123_new(nullptr, &err);
   if (!mh) return false;
@@ -287,26 +299,22 @@ int32_t install_stream(Stream& st, int32_t frames, int32_t buffers) {
 
 int32_t kit_load_sound(const char* rel_path, int32_t buffers) {
   if (!kit_is_initialised() || !rel_path) return -1;
-  char path[1280];
-  if (kit_resolve_path(rel_path, path, sizeof path) != 0) return -1;
-  Stream st{};
-  int32_t frames = 0;
-  if (ends_with_mp3(path) ? open_mp3_stream(path, st, frames) : open_wav_stream(path, st, frames))
-    return install_stream(st, frames, buffers);
-  std::vector<int16_t> pcm;
-  if (ends_with_mp3(path)) {
-    if (!decode_mp3(path, pcm)) return -1;
-  } else {
-    SDL_AudioSpec spec;
-    Uint8* buf = nullptr;
-    Uint32 len = 0;
-    SDL_RWops* rw = SDL_RWFromFile(path, "rb");
-    if (!rw) return -1;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return -1;
-    bool ok = to_mix_format(spec.format, spec.channels, spec.freq, buf, len, pcm);
-    SDL_FreeWAV(buf);
-    if (!ok) return -1;
+  const bool mp3 = ends_with_mp3(rel_path);
+  std::vector<uint8_t> bytes;
+  bool archived = false;
+  if (!kit_read_resource(rel_path, bytes, &archived, false)) {
+    if (archived) return -1;  // the archive stands in for the folder but lacks the file
+    // A plain file: our own music formats are decoded as they play.
+    char path[1280];
+    if (kit_resolve_path(rel_path, path, sizeof path) != 0) return -1;
+    Stream st{};
+    int32_t frames = 0;
+    if (mp3 ? open_mp3_stream(path, st, frames) : open_wav_stream(path, st, frames))
+      return install_stream(st, frames, buffers);
+    if (!kit_read_resource(rel_path, bytes, &archived)) return -1;
   }
+  std::vector<int16_t> pcm;
+  if (!(mp3 ? decode_mp3(bytes.data(), bytes.size(), pcm) : decode_wav(bytes.data(), bytes.size(), pcm))) return -1;
   if (pcm.size() < 2) return -1;
   return install(&pcm, nullptr, static_cast<int32_t>(pcm.size() / 2), buffers);
 }

@@ -1,0 +1,153 @@
+// Resource archives: a folder packed into Name.dat is read in its place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/app.h"
+#include "app/kit.h"
+#include "app/kit_archive.h"
+#include "app/kit_archive_write.h"
+#include "fixtures.h"
+
+namespace {
+
+class Archives : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = make_temp_game_dir();
+    Canvas red(4, 4, Rgb{200, 0, 0});
+    write_file(dir_ + "/Data1/Red.bmp", bmp24_bytes(red));
+    std::filesystem::create_directories(dir_ + "/Data1/sub");
+    write_file(dir_ + "/Data1/sub/Blue.bmp", bmp24_bytes(Canvas(2, 2, Rgb{0, 0, 200})));
+    write_file(dir_ + "/Data1/sjis\x83\x41.bmp", bmp24_bytes(Canvas(1, 1, Rgb{1, 1, 1})));
+    write_file(dir_ + "/Data1/se.wav", wav_bytes(500, 1234));
+  }
+  void TearDown() override {
+    kit_shutdown();
+    kit_set_base_dir(nullptr);
+    remove_tree(dir_);
+  }
+  void pack(const char* key, bool compress) {
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(archive_build((dir_ + "/Data1").c_str(), key, compress, bytes));
+    write_file(dir_ + "/Data1.dat", bytes);
+  }
+  void start(const char* key) {
+    kit_select_backend(KIT_BACKEND_HEADLESS);
+    kit_set_base_dir(dir_.c_str());
+    kit_set_archive_use(1);
+    kit_set_archive_ext("dat");
+    kit_set_archive_key(key);
+    ASSERT_EQ(kit_init(), 0);
+    kit_set_transparent_color(5, 5, 5);
+  }
+  // Takes the plain folder away so only the archive can answer.
+  void hide_folder() { std::filesystem::rename(dir_ + "/Data1", dir_ + "/Hidden"); }
+  std::string dir_;
+};
+
+TEST_F(Archives, PackedFolderIsReadInsteadOfThePlainOne) {
+  pack(ARCHIVE_KEY, true);
+  // The plain copy differs: the archive must win.
+  write_file(dir_ + "/Data1/Red.bmp", bmp24_bytes(Canvas(4, 4, Rgb{0, 200, 0})));
+  start(ARCHIVE_KEY);
+  const int32_t h = kit_load_image("Data1/Red.bmp");
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(kit_image_pixel(h, 3, 3), 0xC80000);
+  hide_folder();
+  EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/sub/Blue.bmp"), 0, 0), 0x0000C8);
+  EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/./sub/../Red.bmp"), 0, 0), 0xC80000);
+  const int32_t se = kit_load_sound("Data1/se.wav", 3);
+  ASSERT_GT(se, 0);
+  EXPECT_EQ(kit_sound_length(se), 500);
+}
+
+TEST_F(Archives, NamesFoldCaseButNotDoubleByteCharacters) {
+  pack(ARCHIVE_KEY, false);
+  start(ARCHIVE_KEY);
+  hide_folder();
+  EXPECT_GT(kit_load_image("Data1/RED.BMP"), 0);
+  EXPECT_GT(kit_load_image("Data1/SUB/blue.bmp"), 0);
+  EXPECT_GT(kit_load_image("Data1/SJIS\x83\x41.bmp"), 0);
+  EXPECT_EQ(kit_load_image("Data1/sjis\x83\x61.bmp"), -1);  // the trail byte is not folded
+}
+
+TEST_F(Archives, AMemberMissingFromTheArchiveIsNotTakenFromTheFolder) {
+  pack(ARCHIVE_KEY, true);
+  write_file(dir_ + "/Data1/Late.bmp", bmp24_bytes(Canvas(1, 1, Rgb{9, 9, 9})));
+  start(ARCHIVE_KEY);
+  EXPECT_EQ(kit_load_image("Data1/Late.bmp"), -1);
+  EXPECT_EQ(kit_load_sound("Data1/late.wav", 1), -1);
+}
+
+TEST_F(Archives, WrongKeyRefusesTheArchiveAndPlainFallbackKeyIsRead) {
+  pack("someotherkey", true);
+  start(ARCHIVE_KEY);
+  // Refused: the path is served by the plain folder.
+  EXPECT_GT(kit_load_image("Data1/Red.bmp"), 0);
+  kit_shutdown();
+  pack(nullptr, true);  // stored with the fall-back key
+  start(ARCHIVE_KEY);
+  hide_folder();
+  EXPECT_GT(kit_load_image("Data1/Red.bmp"), 0);
+}
+
+TEST_F(Archives, DamagedArchivesNeverCrash) {
+  pack(ARCHIVE_KEY, true);
+  const std::vector<uint8_t> good = read_file(dir_ + "/Data1.dat");
+  hide_folder();
+  for (size_t n : {size_t{3}, size_t{27}, good.size() / 3, good.size() - 20, good.size() - 1}) {
+    write_file(dir_ + "/Data1.dat", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(n)));
+    start(ARCHIVE_KEY);
+    kit_load_image("Data1/Red.bmp");
+    kit_load_image("Data1/sub/Blue.bmp");
+    kit_load_sound("Data1/se.wav", 1);
+    kit_shutdown();
+  }
+  // Flipped bytes all over: whatever is read, nothing runs off a table.
+  for (size_t at = 0; at < good.size(); at += 7) {
+    std::vector<uint8_t> bad = good;
+    bad[at] ^= 0x5A;
+    write_file(dir_ + "/Data1.dat", bad);
+    start(ARCHIVE_KEY);
+    kit_load_image("Data1/Red.bmp");
+    kit_shutdown();
+  }
+  SUCCEED();
+}
+
+TEST(ArchiveCompression, LiteralsAndEscapedEscapes) {
+  // header: size 4, block 13, escape 0xEE; then 'a' EE EE 'b' 'c'
+  const uint8_t block[] = {4, 0, 0, 0, 14, 0, 0, 0, 0xEE, 'a', 0xEE, 0xEE, 'b', 'c'};
+  std::vector<uint8_t> out;
+  ASSERT_TRUE(archive_decompress(block, sizeof block, out));
+  EXPECT_EQ(out, (std::vector<uint8_t>{'a', 0xEE, 'b', 'c'}));
+}
+
+TEST(ArchiveCompression, DistanceOneRepeatsTheLastByte) {
+  // 'x' then a match of length 10 at distance 1: W = (10-4)<<3 = 48, one
+  // distance byte 0; the code byte is 48 (below the escape 0xEE).
+  const uint8_t block[] = {11, 0, 0, 0, 13, 0, 0, 0, 0xEE, 'x', 0xEE, 48, 0};
+  std::vector<uint8_t> out;
+  ASSERT_TRUE(archive_decompress(block, sizeof block, out));
+  EXPECT_EQ(out, std::vector<uint8_t>(11, 'x'));
+  // Bad blocks: a match reaching before the start, sizes that lie.
+  const uint8_t before[] = {10, 0, 0, 0, 12, 0, 0, 0, 0xEE, 0xEE, 48, 5};
+  EXPECT_FALSE(archive_decompress(before, sizeof before, out));
+  const uint8_t too_long[] = {2, 0, 0, 0, 13, 0, 0, 0, 0xEE, 'x', 0xEE, 48, 0};
+  EXPECT_FALSE(archive_decompress(too_long, sizeof too_long, out));
+  EXPECT_FALSE(archive_decompress(block, 5, out));
+}
+
+TEST(ArchiveCompression, RoundTripsWhatThePackerWrites) {
+  std::vector<uint8_t> data;
+  for (int i = 0; i < 70000; ++i) data.push_back(static_cast<uint8_t>((i % 300 < 150) ? i % 7 : (i * 31) >> 3));
+  for (int i = 0; i < 300; ++i) data.push_back(0);  // a long run
+  std::vector<uint8_t> packed, back;
+  archive_compress(data.data(), data.size(), packed);
+  EXPECT_LT(packed.size(), data.size() / 2);
+  ASSERT_TRUE(archive_decompress(packed.data(), packed.size(), back));
+  EXPECT_EQ(back, data);
+}
+
+}  // namespace
