@@ -1,0 +1,629 @@
+// Monster pictures. content/monster_roster.txt says where each monster's
+// picture goes (sheet, position, size class); content/actors/monsters.txt
+// says how it is drawn: a family drawing with colours and options, or a
+// person of people.txt. Every family is drawn facing left, standing on the
+// bottom of its cell, in units of a 64-wide box scaled to the cell.
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "actors.h"
+#include "people.h"
+
+std::map<std::string, Person>& people_table();
+
+namespace {
+
+struct Spec {
+  std::string family;
+  std::map<std::string, std::string> kv;
+  std::string get(const std::string& k, const std::string& d) const {
+    auto it = kv.find(k);
+    return it == kv.end() ? d : it->second;
+  }
+  Ramp r(const std::string& k, const std::string& d) const { return ramp(get(k, d)); }
+  float num(const std::string& k, float d) const {
+    auto it = kv.find(k);
+    return it == kv.end() ? d : std::stof(it->second);
+  }
+  bool on(const std::string& k) const { return kv.count(k) > 0; }
+};
+
+// Eyes: a dark ring with a coloured middle and a light spot.
+void eye(Painter& pt, float x, float y, float r, Rgb iris, bool round = true) {
+  pt.ellipse(x, y, r, round ? r : r * 0.7f, flat(OUTLINE));
+  if (r * pt.sc() >= 1.5f) {
+    pt.ellipse(x, y, r * 0.62f, (round ? r : r * 0.7f) * 0.62f, flat(iris));
+    pt.put(x - r * 0.35f, y - r * 0.35f, pal("white"));
+  }
+}
+
+void blob(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "lime,green,moss,slate");
+  pt.poly({{8, 62}, {56, 62}, {58, 52}, {52, 38}, {40, 24}, {34, 12}, {28, 22}, {14, 34}, {6, 50}}, b);
+  pt.ellipse(32, 48, 26, 16, b);
+  pt.new_part();
+  pt.ellipse(20, 38, 5, 3, flat(b.at(0)));
+  pt.put(20, 36, pal("white"));
+  if (s.on("nucleus")) pt.ellipse(36, 48, 7, 6, s.r("core", "navy,indigo"));
+  else {
+    eye(pt, 22, 46, 4.5f, s.r("eye", "night").base());
+    eye(pt, 36, 46, 4.5f, s.r("eye", "night").base());
+    pt.line(26, 54, 31, 54, OUTLINE);
+  }
+  pt.new_part();
+  pt.ellipse(50, 62, 4, 2, b);
+}
+
+void wisp(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "white,ice,cyan,sky");
+  pt.poly({{40, 40}, {62, 12}, {58, 30}, {64, 26}, {54, 50}}, b);
+  pt.ellipse(30, 40, 18, 18, b);
+  pt.new_part();
+  const Rgb e = s.r("eye", "night").base();
+  eye(pt, 24, 38, 3.5f, e, false);
+  eye(pt, 34, 38, 3.5f, e, false);
+  pt.line(27, 47, 31, 47, OUTLINE);
+  pt.new_part();
+  if (s.on("sparks"))
+    for (int k = 0; k < 5; ++k) pt.ellipse(8 + k * 12.f, 10 + (k % 2) * 50.f, 1.5f, 1.5f, b);
+}
+
+void sheet_ghost(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "white,ice,silver,grey");
+  pt.poly({{10, 34}, {20, 12}, {34, 6}, {48, 14}, {54, 34}, {58, 58}, {50, 52}, {44, 60}, {36, 52}, {28, 60}, {20, 50}, {12, 56}}, b);
+  pt.stroke(14, 36, 4, 30, 7, b);
+  pt.new_part();
+  const Rgb e = s.r("eye", "night").base();
+  pt.ellipse(22, 24, 4, 6, flat(OUTLINE));
+  pt.ellipse(34, 24, 4, 6, flat(OUTLINE));
+  if (e.r != OUTLINE.r) pt.ellipse(22, 25, 2, 2, flat(e)), pt.ellipse(34, 25, 2, 2, flat(e));
+  pt.ellipse(28, 36, 4, 3, flat(OUTLINE));
+  pt.ellipse(28, 38, 2.5f, 2, ramp("rose,red"));
+  pt.new_part();
+  if (s.on("fire"))
+    for (int k = 0; k < 4; ++k) pt.poly({{8.f + k * 14, 62}, {14.f + k * 14, 46}, {20.f + k * 14, 62}}, ramp("yellow,orange,red"));
+}
+
+// Four-legged beasts, head to the left.
+void quad(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "silver,grey,stone,ash");
+  const Ramp belly = s.r("belly", s.get("body", "silver,grey"));
+  const float L = s.num("legs", 12), by = 62 - L - 10;  // body centre height
+  const float head = s.num("head", 9);
+  const std::string tail = s.get("tail", "thin");
+  // far legs
+  pt.stroke(22, by + 6, 20, 61, 6, ramp(s.get("legs_far", "stone,ash")));
+  pt.stroke(46, by + 6, 48, 61, 6, ramp(s.get("legs_far", "stone,ash")));
+  pt.new_part();
+  if (tail == "thin") pt.stroke(52, by, 62, by - 14, 2.5f, ramp(s.get("tail_col", s.get("body", "grey"))));
+  if (tail == "bushy") pt.poly({{50, by - 2}, {62, by - 16}, {63, by - 2}, {56, by + 6}}, b);
+  if (tail == "stub") pt.ellipse(54, by - 3, 4, 4, b);
+  pt.new_part();
+  pt.ellipse(36, by, 18, 10, b);
+  if (s.on("mane")) pt.ellipse(22, by - 4, 11, 12, s.r("mane", "brown,umber"));
+  if (s.on("spots"))
+    for (int k = 0; k < 4; ++k) pt.ellipse(30 + k * 6.f, by - 4 + (k % 2) * 6.f, 1.6f, 1.6f, s.r("spot", "sky"));
+  pt.ellipse(36, by + 6, 12, 3, belly);
+  pt.new_part();
+  pt.stroke(26, by + 6, 25, 61, 6, b);
+  pt.stroke(44, by + 6, 45, 61, 6, b);
+  pt.new_part();
+  // head
+  const float hx = 16, hy = by - 6 - head * 0.3f;
+  const std::string ears = s.get("ears", "point");
+  if (ears == "point") {
+    pt.poly({{hx - 2, hy - head * 0.6f}, {hx + 2, hy - head * 1.5f}, {hx + 6, hy - head * 0.5f}}, b);
+    pt.poly({{hx + 4, hy - head * 0.6f}, {hx + 9, hy - head * 1.4f}, {hx + 10, hy - head * 0.3f}}, b);
+  } else if (ears == "round") {
+    pt.ellipse(hx + 2, hy - head * 0.9f, head * 0.45f, head * 0.45f, b);
+  } else if (ears == "long") {
+    pt.stroke(hx + 2, hy - head * 0.5f, hx + 4, hy - head * 2.4f, head * 0.45f, b);
+    pt.stroke(hx + 6, hy - head * 0.5f, hx + 10, hy - head * 2.2f, head * 0.45f, b);
+  }
+  pt.new_part();
+  pt.ellipse(hx, hy, head, head * 0.85f, b);
+  pt.ellipse(hx - head * 0.8f, hy + head * 0.25f, head * 0.6f, head * 0.45f, belly);
+  pt.new_part();
+  pt.put(hx - head * 1.35f, hy + head * 0.05f, OUTLINE);
+  eye(pt, hx - head * 0.2f, hy - head * 0.2f, std::max(1.6f, head * 0.22f), s.r("eye", "red").base());
+  if (s.on("teeth")) pt.rect(hx - head * 1.1f, hy + head * 0.55f, head * 0.35f, head * 0.4f, flat(pal("white")));
+  if (s.on("fangs")) {
+    pt.poly({{hx - head * 1.1f, hy + head * 0.5f}, {hx - head * 0.8f, hy + head * 1.1f}, {hx - head * 0.6f, hy + head * 0.5f}}, flat(pal("white")));
+  }
+  if (s.on("tusks")) pt.stroke(hx - head * 0.9f, hy + head * 0.5f, hx - head * 1.3f, hy - head * 0.3f, head * 0.25f, ramp("white,ice"));
+  if (s.on("horn")) pt.poly({{hx - 2, hy - head * 0.7f}, {hx - head * 0.6f, hy - head * 1.9f}, {hx + 3, hy - head * 0.8f}}, s.r("horn_col", "white,ice"));
+  if (s.on("horns")) {
+    pt.stroke(hx + 2, hy - head * 0.6f, hx - 4, hy - head * 1.8f, head * 0.3f, s.r("horn_col", "tan,ochre"));
+    pt.stroke(hx + 6, hy - head * 0.6f, hx + 10, hy - head * 1.8f, head * 0.3f, s.r("horn_col", "tan,ochre"));
+  }
+  if (s.on("sword")) pt.stroke(hx - head * 0.6f, hy + head * 0.5f, hx - head * 3.f, hy - head * 0.3f, 2.5f, ramp("white,silver"));
+  if (s.on("crown"))
+    pt.poly({{hx - 5, hy - head * 0.8f}, {hx - 4, hy - head * 1.5f}, {hx - 1, hy - head}, {hx + 2, hy - head * 1.6f}, {hx + 4, hy - head}, {hx + 7, hy - head * 1.5f}, {hx + 7, hy - head * 0.7f}}, ramp("yellow,orange"));
+  if (s.on("moss")) pt.ellipse(40, by - 8, 10, 4, ramp("green,moss"));
+}
+
+// Flyers: a round body with wings raised.
+void flyer(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "ash,slate,night");
+  const Ramp w = s.r("wing", s.get("body", "ash,slate"));
+  const std::string kind = s.get("kind", "bird");
+  const float cy = 34;
+  if (kind == "insect") {
+    const Ramp glass = ramp("white,ice,cyan");
+    pt.ellipse(38, cy - 12, 12, 6, glass);
+    pt.ellipse(44, cy - 8, 10, 5, glass);
+    pt.new_part();
+    pt.ellipse(38, cy + 4, 12, 9, b);
+    if (s.on("stripes"))
+      for (int k = 0; k < 3; ++k) pt.stroke(32 + k * 6.f, cy - 3, 32 + k * 6.f, cy + 11, 2.2f, s.r("stripe", "night"));
+    pt.new_part();
+    pt.poly({{50, cy + 4}, {58, cy + 6}, {50, cy + 9}}, s.r("sting", "night"));
+    pt.ellipse(22, cy + 2, 8, 7, s.r("head", s.get("body", "ash")));
+    pt.new_part();
+    eye(pt, 18, cy, 3.2f, s.r("eye", "red").base());
+    pt.line(30, cy + 12, 26, cy + 22, OUTLINE);
+    pt.line(38, cy + 13, 36, cy + 24, OUTLINE);
+    pt.line(44, cy + 12, 46, cy + 22, OUTLINE);
+    if (s.on("glow")) {
+      for (int k = 0; k < 6; ++k) pt.ellipse(8 + k * 10.f, 58 - (k % 2) * 50.f, 1.5f, 1.5f, s.r("glow_col", "lime"));
+    }
+  } else if (kind == "dragonfly") {
+    const Ramp glass = ramp("white,ice,cyan");
+    pt.ellipse(30, cy - 10, 16, 4, glass);
+    pt.ellipse(34, cy - 4, 16, 4, glass);
+    pt.new_part();
+    pt.stroke(22, cy + 2, 62, cy + 6, 4, b);
+    pt.ellipse(20, cy + 2, 6, 5, b);
+    pt.new_part();
+    eye(pt, 16, cy, 3.5f, s.r("eye", "red").base());
+  } else {  // bird or bat
+    const bool bat = kind == "bat";
+    std::vector<Pt> wing = bat ? std::vector<Pt>{{30, cy}, {44, 6}, {62, 4}, {56, 16}, {60, 26}, {50, 26}, {50, 36}}
+                               : std::vector<Pt>{{30, cy}, {40, 6}, {62, 2}, {58, 12}, {62, 16}, {56, 22}, {58, 28}, {46, 36}};
+    pt.poly(wing, w);
+    pt.new_part();
+    pt.ellipse(34, cy + 4, 14, 10, b);
+    if (!bat) pt.poly({{44, cy + 6}, {62, cy + 14}, {58, cy + 4}}, b);
+    pt.ellipse(20, cy - 4, 9, 8, b);
+    pt.new_part();
+    if (bat) {
+      pt.poly({{14, cy - 10}, {14, cy - 20}, {20, cy - 10}}, b);
+      pt.poly({{22, cy - 10}, {26, cy - 20}, {27, cy - 8}}, b);
+    } else {
+      pt.poly({{12, cy - 6}, {0, cy - 2}, {12, cy}}, s.r("beak", "yellow,orange"));
+      pt.poly({{12, cy}, {3, cy + 2}, {12, cy + 2}}, s.r("beak", "yellow,orange"));
+      pt.stroke(30, cy + 14, 28, cy + 24, 2, s.r("beak", "yellow,orange"));
+      pt.stroke(38, cy + 14, 38, cy + 24, 2, s.r("beak", "yellow,orange"));
+    }
+    pt.new_part();
+    eye(pt, 18, cy - 6, 2.6f, s.r("eye", "yellow").base());
+    if (s.on("flames"))
+      for (int k = 0; k < 4; ++k) pt.poly({{44.f + k * 4, 48}, {48.f + k * 4, 60}, {52.f + k * 4, 48}}, ramp("yellow,orange"));
+  }
+}
+
+// Worms, caterpillars and snakes: a chain of round segments rising to a head.
+void serpent(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "lime,green,moss");
+  const std::string kind = s.get("kind", "snake");
+  const int n = 9;
+  for (int i = n - 1; i >= 0; --i) {
+    const float t = float(i) / (n - 1);
+    float x, y, r;
+    if (kind == "worm") x = 30 + 6 * std::sin(t * 3), y = 62 - t * 50, r = 9 - t * 2;
+    else if (kind == "crawler") x = 60 - t * 40, y = 56 - std::max(0.f, t - 0.5f) * 50, r = 8;
+    else x = 32 + 18 * std::cos(t * 5.5f) * (1 - t * 0.7f), y = 56 - t * 34 + 4 * std::sin(t * 5.5f), r = 7 - t * 2;
+    if (kind == "python") r += 2.5f;
+    pt.ellipse(x, y, r, r, b);
+    if (s.on("spots") && i % 2 == 0) pt.ellipse(x, y - r * 0.3f, r * 0.35f, r * 0.35f, s.r("spot", "yellow"));
+    if (s.on("bands") && i % 2) pt.ellipse(x, y, r * 0.9f, r * 0.9f, s.r("band", "tan,ochre"));
+  }
+  pt.new_part();
+  if (kind == "worm") {
+    pt.ellipse(28, 12, 8, 6, flat(OUTLINE));
+    for (int k = -2; k <= 2; ++k) pt.put(28 + k * 3.f, 10, pal("white"));
+    pt.ellipse(34, 62, 16, 3, ramp("brown,umber"));
+    return;
+  }
+  const float hx = kind == "crawler" ? 18 : 22, hy = kind == "crawler" ? 26 : 20;
+  pt.ellipse(hx, hy, 9, 7, b);
+  pt.new_part();
+  eye(pt, hx - 3, hy - 2, 2.4f, s.r("eye", "yellow").base());
+  if (kind != "crawler") pt.line(hx - 9, hy + 2, hx - 14, hy + 4, pal("red"));
+  if (kind == "crawler")
+    for (int k = 0; k < 4; ++k) pt.line(28 + k * 8.f, 62, 28 + k * 8.f, 58, OUTLINE);
+}
+
+void spider(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "ash,slate,night");
+  for (int k = 0; k < 4; ++k) {
+    const float a = 28 + k * 7.f;
+    pt.stroke(a, 40, a - 18 + k * 6.f, 26, 3, b);
+    pt.stroke(a - 18 + k * 6.f, 26, a - 24 + k * 12.f, 62, 3, b);
+  }
+  pt.new_part();
+  pt.ellipse(42, 40, 16, 13, b);
+  pt.ellipse(22, 44, 9, 8, b);
+  if (s.on("hairy"))
+    for (int k = 0; k < 10; ++k) pt.line(30 + k * 2.6f, 28 + (k % 3), 30 + k * 2.6f, 26, b.at(0));
+  pt.new_part();
+  for (int k = 0; k < 4; ++k) pt.ellipse(16 + k * 3.f, 42 - (k % 2) * 2.f, 1.4f, 1.4f, s.r("eye", "red"));
+  pt.new_part();
+  pt.ellipse(44, 36, 4, 3, s.r("mark", "red"));
+}
+
+void crab(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "sky,blue,navy");
+  for (int k = 0; k < 3; ++k) pt.stroke(26 + k * 10.f, 48, 22 + k * 14.f, 62, 3, b);
+  pt.new_part();
+  pt.ellipse(34, 46, 20, 11, b);
+  pt.new_part();
+  pt.stroke(18, 42, 10, 26, 4, b);
+  pt.ellipse(10, 20, 8, 7, b);
+  pt.poly({{4, 16}, {0, 10}, {8, 14}}, b);
+  pt.stroke(46, 40, 52, 22, 4, b);
+  pt.ellipse(52, 16, 7, 7, b);
+  pt.new_part();
+  pt.stroke(28, 36, 28, 30, 1.5f, b);
+  pt.stroke(36, 36, 36, 30, 1.5f, b);
+  eye(pt, 28, 29, 2.5f, pal("white"));
+  eye(pt, 36, 29, 2.5f, pal("white"));
+}
+
+void fish(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "rose,red,plum");
+  pt.poly({{46, 32}, {62, 18}, {60, 46}}, b);
+  pt.poly({{30, 20}, {40, 10}, {44, 22}}, b);
+  pt.new_part();
+  pt.ellipse(30, 34, 20, 15, b);
+  pt.ellipse(28, 40, 14, 7, s.r("belly", "tan,orange"));
+  pt.new_part();
+  pt.poly({{10, 34}, {24, 36}, {12, 44}}, flat(OUTLINE));
+  for (int k = 0; k < 3; ++k) pt.poly({{13.f + k * 4, 36}, {15.f + k * 4, 39}, {17.f + k * 4, 36}}, flat(pal("white")));
+  eye(pt, 20, 28, 3.5f, pal("yellow"));
+  for (int k = 0; k < 3; ++k) pt.ellipse(24 + k * 16.f, 62, 3, 2, ramp("cyan,sky"));
+}
+
+void cloud(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "pink,purple,plum,night");
+  for (int k = 0; k < 5; ++k) pt.ellipse(12 + k * 10.f, 36 - (k % 2) * 6.f, 12, 11, b);
+  pt.ellipse(32, 44, 26, 12, b);
+  pt.new_part();
+  pt.ellipse(24, 36, 4, 5, flat(OUTLINE));
+  pt.ellipse(38, 36, 4, 5, flat(OUTLINE));
+  pt.poly({{26, 46}, {36, 46}, {34, 52}, {28, 52}}, flat(OUTLINE));
+  pt.new_part();
+  pt.stroke(20, 56, 14, 64, 2, ramp("yellow"));
+  pt.stroke(44, 56, 50, 64, 2, ramp("yellow"));
+}
+
+void robot(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "tan,ochre,olive");
+  pt.rect(10, 50, 44, 12, ramp("ash,slate,night"));
+  for (int k = 0; k < 5; ++k) pt.ellipse(14 + k * 9.f, 56, 3, 3, ramp("grey,ash"));
+  pt.new_part();
+  pt.rect(14, 20, 36, 30, b);
+  pt.new_part();
+  pt.stroke(12, 30, 2, 40, 6, b);
+  pt.stroke(52, 30, 60, 40, 6, b);
+  if (s.on("cannons")) pt.stroke(2, 40, -4, 40, 5, ramp("grey,ash")), pt.stroke(60, 40, 50, 46, 5, ramp("grey,ash"));
+  pt.new_part();
+  pt.ellipse(26, 32, 7, 7, ramp("night"));
+  pt.ellipse(26, 32, 5, 5, s.r("eye", "rose,red"));
+  pt.put(24, 30, pal("white"));
+  pt.stroke(32, 20, 32, 10, 2, b);
+  pt.ellipse(32, 9, 3, 3, s.r("eye", "red"));
+}
+
+void turtle(Painter& pt, const Spec& s) {
+  // standing on its hind legs, shell on the back (a tall picture)
+  const Ramp shell = s.r("shell", "green,moss,olive");
+  const Ramp skin = s.r("body", "khaki,olive");
+  pt.stroke(26, 70, 24, 94, 9, skin);
+  pt.stroke(40, 70, 42, 94, 9, skin);
+  pt.new_part();
+  pt.ellipse(38, 56, 20, 28, shell);
+  pt.new_part();
+  for (int k = 0; k < 3; ++k) pt.ellipse(40, 40 + k * 14.f, 8, 5, ramp(s.get("plate", "lime,green")));
+  pt.new_part();
+  pt.ellipse(26, 58, 12, 22, s.r("belly", "tan,ochre"));
+  pt.new_part();
+  pt.stroke(18, 50, 8, 62, 7, skin);
+  pt.ellipse(20, 24, 11, 10, skin);
+  pt.new_part();
+  pt.line(11, 24, 17, 24, OUTLINE);
+  pt.line(13, 31, 18, 31, OUTLINE);
+}
+
+void golem(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "ice,silver,grey,stone");
+  pt.rect(16, 84, 12, 30, b), pt.rect(36, 84, 12, 30, b);
+  pt.new_part();
+  pt.poly({{8, 36}, {56, 36}, {52, 86}, {12, 86}}, b);
+  pt.new_part();
+  pt.ellipse(32, 58, 7, 7, s.r("core", "yellow,orange"));
+  pt.new_part();
+  pt.rect(0, 36, 12, 40, b);
+  pt.rect(52, 36, 12, 40, b);
+  pt.new_part();
+  pt.rect(20, 16, 24, 20, b);
+  pt.new_part();
+  pt.rect(22, 24, 6, 3, s.r("core", "yellow,orange"));
+  pt.rect(34, 24, 6, 3, s.r("core", "yellow,orange"));
+}
+
+void dragon(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "rose,red,plum,night");
+  const Ramp w = s.r("wing", "red,plum,night");
+  const Ramp belly = s.r("belly", "yellow,tan,ochre");
+  pt.poly({{40, 44}, {44, 8}, {64, 2}, {60, 18}, {64, 30}, {56, 34}, {60, 48}, {52, 56}}, w);
+  pt.new_part();
+  pt.stroke(48, 80, 64, 100, 8, b);
+  pt.stroke(46, 84, 52, 118, 10, b), pt.stroke(28, 84, 24, 118, 10, b);
+  pt.new_part();
+  pt.ellipse(38, 76, 20, 18, b);
+  pt.ellipse(32, 80, 10, 14, belly);
+  pt.new_part();
+  pt.stroke(30, 64, 18, 36, 12, b);
+  pt.new_part();
+  pt.ellipse(14, 30, 12, 9, b);
+  pt.poly({{6, 28}, {-6, 34}, {-4, 40}, {8, 38}}, b);
+  pt.poly({{18, 22}, {26, 8}, {24, 24}}, s.r("horn", "tan,ochre"));
+  pt.new_part();
+  eye(pt, 10, 28, 2.6f, pal("yellow"));
+  if (s.on("fire")) pt.poly({{-4, 36}, {-16, 30}, {-14, 38}, {-20, 42}, {-6, 42}}, ramp("yellow,orange,red"));
+  pt.new_part();
+  pt.stroke(26, 86, 14, 98, 6, b);
+  pt.poly({{40, 44}, {30, 14}, {50, 4}, {46, 20}, {56, 26}}, w);
+}
+
+// A vast stone gate with one eye and chains (the last foe).
+void gate(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "grey,stone,ash,slate");
+  pt.poly({{6, 86}, {6, 30}, {32, 8}, {64, 2}, {96, 8}, {122, 30}, {122, 86}}, b);
+  pt.new_part();
+  pt.poly({{30, 86}, {30, 40}, {64, 22}, {98, 40}, {98, 86}}, ramp("night,black"));
+  pt.new_part();
+  pt.ellipse(64, 50, 16, 10, ramp("white,ice"));
+  pt.ellipse(64, 50, 8, 8, s.r("eye", "yellow,orange,red"));
+  pt.ellipse(64, 50, 2.5f, 6, flat(OUTLINE));
+  pt.new_part();
+  for (int k = 0; k < 8; ++k) {
+    pt.ellipse(10 + k * 4.f, 40 + k * 6.f, 2.5f, 2, ramp("silver,stone"));
+    pt.ellipse(118 - k * 4.f, 40 + k * 6.f, 2.5f, 2, ramp("silver,stone"));
+  }
+}
+
+void umbrella(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "rose,red,plum");
+  pt.stroke(32, 40, 32, 60, 3, ramp("tan,brown"));
+  pt.new_part();
+  pt.poly({{4, 34}, {32, 4}, {60, 34}, {46, 30}, {32, 36}, {18, 30}}, b);
+  pt.new_part();
+  eye(pt, 32, 20, 6, pal("yellow"));
+  pt.poly({{24, 32}, {30, 32}, {22, 46}}, ramp("pink,rose"));
+  pt.ellipse(32, 61, 6, 2.5f, ramp("skin,tan"));
+}
+
+void lamp(Painter& pt, const Spec& s) {
+  const Ramp spirit = s.r("body", "yellow,orange,red");
+  pt.poly({{26, 46}, {18, 20}, {28, 6}, {40, 14}, {38, 30}, {34, 46}}, spirit);
+  pt.new_part();
+  eye(pt, 24, 18, 2.6f, pal("night"));
+  eye(pt, 32, 18, 2.6f, pal("night"));
+  pt.line(24, 26, 32, 26, OUTLINE);
+  pt.new_part();
+  pt.ellipse(32, 54, 20, 8, ramp("yellow,ochre,olive"));
+  pt.poly({{12, 52}, {0, 46}, {4, 52}}, ramp("yellow,ochre"));
+  pt.stroke(50, 50, 58, 56, 3, ramp("yellow,ochre"));
+}
+
+void poltergeist(Painter& pt, const Spec&) {
+  const Ramp wood = ramp("tan,brown,umber");
+  pt.rect(20, 24, 4, 30, wood), pt.rect(40, 24, 4, 30, wood), pt.rect(20, 36, 24, 5, wood);
+  pt.rect(20, 20, 24, 5, wood);
+  pt.new_part();
+  pt.ellipse(10, 14, 8, 3, ramp("white,ice,silver"));
+  pt.ellipse(54, 10, 8, 3, ramp("white,ice,silver"));
+  pt.new_part();
+  const Ramp hand = ramp("white,ice,cyan");
+  pt.ellipse(16, 48, 5, 4, hand), pt.ellipse(48, 48, 5, 4, hand);
+  pt.ellipse(10, 22, 4, 3, hand), pt.ellipse(56, 18, 4, 3, hand);
+}
+
+void hydra(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "cyan,teal,navy");
+  for (int k = 2; k >= 0; --k) {
+    const float bx = 18 + k * 14.f, top = 24 + (k == 1 ? -12 : 4.f);
+    pt.stroke(bx + 6, 80, bx, top + 6, 8, b);
+    pt.ellipse(bx - 3, top, 8, 6, b);
+    pt.new_part();
+    eye(pt, bx - 5, top - 2, 2, pal("yellow"));
+    pt.line(bx - 11, top + 2, bx - 14, top + 3, pal("red"));
+    pt.new_part();
+  }
+  pt.ellipse(32, 86, 28, 10, ramp("white,ice,cyan,sky"));
+}
+
+void djinn(Painter& pt, const Spec& s) {
+  const Ramp b = s.r("body", "tan,brown,umber");
+  const Ramp whirl = s.r("whirl", "tan,ochre,olive");
+  pt.poly({{14, 58}, {50, 58}, {40, 78}, {34, 94}, {30, 80}, {20, 74}}, whirl);
+  pt.new_part();
+  pt.poly({{12, 30}, {52, 30}, {46, 62}, {18, 62}}, b);
+  pt.new_part();
+  pt.stroke(10, 34, 40, 46, 8, b);
+  pt.stroke(54, 34, 24, 46, 8, b);
+  pt.new_part();
+  pt.ellipse(32, 18, 10, 11, b);
+  pt.new_part();
+  eye(pt, 28, 17, 2, s.r("eye", "yellow").base());
+  eye(pt, 36, 17, 2, s.r("eye", "yellow").base());
+  pt.poly({{26, 6}, {32, -2}, {38, 6}}, s.r("hat", "red,plum"));
+}
+
+void draw_family(Painter& pt, const Spec& s) {
+  const std::string& f = s.family;
+  if (f == "blob") blob(pt, s);
+  else if (f == "wisp") wisp(pt, s);
+  else if (f == "ghost") sheet_ghost(pt, s);
+  else if (f == "quad") quad(pt, s);
+  else if (f == "flyer") flyer(pt, s);
+  else if (f == "serpent") serpent(pt, s);
+  else if (f == "spider") spider(pt, s);
+  else if (f == "crab") crab(pt, s);
+  else if (f == "fish") fish(pt, s);
+  else if (f == "cloud") cloud(pt, s);
+  else if (f == "robot") robot(pt, s);
+  else if (f == "turtle") turtle(pt, s);
+  else if (f == "golem") golem(pt, s);
+  else if (f == "dragon") dragon(pt, s);
+  else if (f == "gate") gate(pt, s);
+  else if (f == "umbrella") umbrella(pt, s);
+  else if (f == "lamp") lamp(pt, s);
+  else if (f == "poltergeist") poltergeist(pt, s);
+  else if (f == "hydra") hydra(pt, s);
+  else if (f == "djinn") djinn(pt, s);
+}
+
+bool known_family(const std::string& f) {
+  for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
+                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person"})
+    if (f == k) return true;
+  return false;
+}
+
+// Picture of one monster in a w×h cell.
+Canvas monster_picture(const Spec& s, int w, int h) {
+  if (s.family == "person") {
+    auto& people = people_table();
+    const Person& p = people[s.get("id", "")];
+    const float height = s.num("height", float(h) - 2);
+    return figure_picture(p, w, h, height, 1, true);
+  }
+  Painter pt(w, h);
+  // the family's 64-unit box, scaled to the cell width; its bottom (the
+  // ground line, unit 64 or the drawing's own height) on the cell's bottom
+  const float units_h = s.num("units_h", 64);
+  const float scale = std::min(float(w) / s.num("units_w", 64), float(h) / units_h) * s.num("scale", 1.f);
+  pt.transform((w - s.num("units_w", 64) * scale) / 2, h - 1 - units_h * scale, scale);
+  draw_family(pt, s);
+  pt.outline(true);
+  pt.clip(0, 0, w, h);
+  return pt.pic;
+}
+
+}  // namespace
+
+bool build_monster_sheets(const std::string& content, const std::string& out) {
+  // how each monster is drawn
+  std::map<int, Spec> specs;
+  {
+    const std::string path = content + "/actors/monsters.txt";
+    std::ifstream in(path);
+    if (!in) {
+      std::fprintf(stderr, "actors: cannot read %s\n", path.c_str());
+      return false;
+    }
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+      ++n;
+      const size_t hash = line.find('#');
+      if (hash != std::string::npos) line = line.substr(0, hash);
+      std::istringstream ls(line);
+      int number = 0;
+      Spec s;
+      if (!(ls >> number)) continue;
+      if (!(ls >> s.family) || !known_family(s.family)) {
+        std::fprintf(stderr, "%s:%d: unknown family\n", path.c_str(), n);
+        return false;
+      }
+      std::string kv;
+      while (ls >> kv) {
+        const size_t eq = kv.find('=');
+        s.kv[kv.substr(0, eq)] = eq == std::string::npos ? "1" : kv.substr(eq + 1);
+      }
+      if (s.family == "person" && !people_table().count(s.get("id", ""))) {
+        std::fprintf(stderr, "%s:%d: no person '%s'\n", path.c_str(), n, s.get("id", "").c_str());
+        return false;
+      }
+      specs[number] = s;
+    }
+  }
+  // the sheets, by their first cell
+  struct Sheet {
+    const char* name;
+    int w, h;
+    Canvas c;
+  };
+  Sheet sheets[] = {{"ZEPHRA_Mob003_1.bmp", 640, 480, {}}, {"ZEPHRA_Mob003_2.bmp", 640, 480, {}},
+                    {"ZEPHRA_Mob002_1.bmp", 640, 512, {}}, {"ZEPHRA_Mob002_2.bmp", 640, 512, {}},
+                    {"ZEPHRA_Mob004_1.bmp", 480, 480, {}}, {"ZEPHRA_Mob004_2.bmp", 480, 480, {}},
+                    {"ZEPHRA_Mob005_1.bmp", 640, 640, {}}, {"ZEPHRA_Mob005_2.bmp", 640, 640, {}},
+                    {"ZEPHRA_Mob006_1.bmp", 960, 128, {}}};
+  for (Sheet& s : sheets) s.c = Canvas(s.w, s.h);
+  // where a cell lies: sheet index, corner, size
+  auto locate = [](int cell, int& sheet, int& x, int& y, int& w, int& h) {
+    auto grid = [&](int first, int cols, int x0, int y0, int cw, int ch) {
+      x = x0 + cw * ((cell - first) % cols), y = y0 + ch * ((cell - first) / cols), w = cw, h = ch;
+    };
+    static const int left_rows[5] = {0, 96, 192, 288, 374};
+    if (cell >= 2001 && cell <= 2100) {
+      sheet = (cell - 2001) / 50;
+      const int k = (cell - 2001) % 50;
+      x = (k < 25 ? 0 : 320) + 64 * (k % 5), w = 64, h = 96;
+      y = k < 25 ? left_rows[k / 5] : 96 * ((k - 25) / 5);
+      return true;
+    }
+    if (cell >= 2201 && cell <= 2280) return sheet = 2, grid(cell < 2241 ? 2201 : 2241, 5, cell < 2241 ? 0 : 320, 0, 64, 64), true;
+    if (cell >= 2281 && cell <= 2345) return sheet = 3, grid(cell < 2321 ? 2281 : 2321, 5, cell < 2321 ? 0 : 320, 0, 64, 64), true;
+    if (cell >= 2351 && cell <= 2400) return sheet = cell < 2376 ? 4 : 5, grid(cell < 2376 ? 2351 : 2376, 5, 0, 0, 96, 96), true;
+    if (cell >= 2501 && cell <= 2550) return sheet = cell < 2526 ? 6 : 7, grid(cell < 2526 ? 2501 : 2526, 5, 0, 0, 128, 128), true;
+    if (cell >= 2601 && cell <= 2605) return sheet = 8, grid(2601, 5, 0, 0, 192, 128), true;
+    return false;
+  };
+  const std::string path = content + "/monster_roster.txt";
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "actors: cannot read %s\n", path.c_str());
+    return false;
+  }
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> col;
+    std::stringstream ss(line);
+    std::string field;
+    while (std::getline(ss, field, '\t')) col.push_back(field);
+    if (col.size() < 5) {
+      std::fprintf(stderr, "%s:%d: expected tab-separated columns\n", path.c_str(), n);
+      return false;
+    }
+    const int number = std::atoi(col[0].c_str()), cell = 1996 + 5 * std::atoi(col[2].c_str()) + std::atoi(col[3].c_str());
+    int sheet = 0, x = 0, y = 0, w = 0, h = 0;
+    if (!locate(cell, sheet, x, y, w, h)) continue;  // a cell no sheet holds: no picture
+    if (!specs.count(number)) {
+      std::fprintf(stderr, "actors: monster %d has no drawing in monsters.txt\n", number);
+      return false;
+    }
+    // The fifth row of the tall sheets' left half overlaps the fourth by ten
+    // pixels, so pictures of both rows are drawn ten pixels shorter: the
+    // fourth row's keep clear of the shared band at its bottom, the fifth
+    // row's below it.
+    const bool shared = sheet <= 1 && x < 320 && (y == 288 || y == 374);
+    const Canvas pic = monster_picture(specs[number], w, shared ? h - 10 : h);
+    if (shared && y == 374) y += 10;
+    place(sheets[sheet].c, pic, x, y);
+  }
+  for (Sheet& s : sheets)
+    if (!write_bmp24(out + "/" + s.name, s.c)) {
+      std::fprintf(stderr, "actors: cannot write %s\n", s.name);
+      return false;
+    }
+  return true;
+}

@@ -1,0 +1,499 @@
+// Reading the people file, and the 16×16 walking sprites.
+#include "people.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+bool Person::has(const std::string& f) const { return std::find(flags.begin(), flags.end(), f) != flags.end(); }
+
+namespace {
+
+std::string trim(const std::string& s) {
+  const size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
+  return a == std::string::npos ? "" : s.substr(a, b - a + 1);
+}
+
+// "style | a,b,c" → style and ramp; "a,b,c" alone → ramp.
+void style_ramp(const std::string& v, std::string* style, Ramp* r) {
+  const size_t bar = v.find('|');
+  if (bar == std::string::npos) {
+    *r = ramp(trim(v));
+    return;
+  }
+  if (style) *style = trim(v.substr(0, bar));
+  *r = ramp(trim(v.substr(bar + 1)));
+}
+
+}  // namespace
+
+bool load_people(const std::string& path, std::map<std::string, Person>& out) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "actors: cannot read %s\n", path.c_str());
+    return false;
+  }
+  std::string line;
+  Person* cur = nullptr;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    const size_t hash = line.find('#');
+    if (hash != std::string::npos) line = line.substr(0, hash);
+    line = trim(line);
+    if (line.empty()) continue;
+    if (line[0] == '[') {
+      const std::string id = line.substr(1, line.find(']') - 1);
+      // A person may start from another: [villager2 : villager1]
+      const size_t colon = id.find(':');
+      const std::string name = trim(id.substr(0, colon));
+      if (colon != std::string::npos) {
+        const std::string base = trim(id.substr(colon + 1));
+        if (!out.count(base)) {
+          std::fprintf(stderr, "%s:%d: unknown base '%s'\n", path.c_str(), n, base.c_str());
+          return false;
+        }
+        out[name] = out[base];
+      } else {
+        out[name] = Person{};
+        Person& p = out[name];
+        p.skin = ramp("skin,skin,tan");
+        p.eye = pal("umber");
+        p.hair = ramp("brown,umber");
+        p.coat = ramp("sky,blue,indigo");
+        p.under = ramp("white,ice,silver");
+        p.legs = ramp("brown,umber");
+        p.boots = ramp("umber,plum");
+        p.hat = ramp("brown,umber");
+        p.item = ramp("tan,brown,umber");
+        p.trim = ramp("yellow,orange");
+      }
+      cur = &out[name];
+      cur->id = name;
+      continue;
+    }
+    const size_t eq = line.find('=');
+    if (!cur || eq == std::string::npos) {
+      std::fprintf(stderr, "%s:%d: expected [id] or key = value\n", path.c_str(), n);
+      return false;
+    }
+    const std::string key = trim(line.substr(0, eq)), val = trim(line.substr(eq + 1));
+    Person& p = *cur;
+    if (key == "skin") style_ramp(val, nullptr, &p.skin);
+    else if (key == "eye") p.eye = pal(val);
+    else if (key == "hair") style_ramp(val, &p.hair_style, &p.hair);
+    else if (key == "outfit") style_ramp(val, &p.outfit, &p.coat);
+    else if (key == "under") style_ramp(val, nullptr, &p.under);
+    else if (key == "legs") style_ramp(val, nullptr, &p.legs);
+    else if (key == "boots") style_ramp(val, nullptr, &p.boots);
+    else if (key == "trim") style_ramp(val, nullptr, &p.trim);
+    else if (key == "hat") style_ramp(val, &p.hat_style, &p.hat);
+    else if (key == "item") style_ramp(val, &p.item_style, &p.item);
+    else if (key == "flags") {
+      std::istringstream ss(val);
+      std::string f;
+      p.flags.clear();
+      while (ss >> f) p.flags.push_back(f);
+    } else {
+      std::fprintf(stderr, "%s:%d: unknown key '%s'\n", path.c_str(), n, key.c_str());
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Walking sprites. Rows: hair top at hy, face hy+2..hy+7, body from 9 (the
+// child's head sits two rows lower on a shorter body), feet on row 14.
+
+namespace {
+
+struct Hair {
+  int side = 0;    // last row of the side locks (down view)
+  int back = 0;    // last row of the hair seen from behind
+  int wide = 0;    // 1: locks one pixel further out
+  bool pony = false, spiky = false, bald = false, twin = false, bun = false, curl = false;
+};
+
+Hair hair_spec(const std::string& s, int hy) {
+  Hair h;
+  h.side = hy + 4;
+  h.back = hy + 7;
+  if (s == "bob") h.side = hy + 7, h.back = hy + 7, h.wide = 1, h.curl = true;
+  else if (s == "long_low") h.side = 11, h.back = 12;
+  else if (s == "long") h.side = 12, h.back = 12;
+  else if (s == "floor") h.side = 14, h.back = 14, h.wide = 1;
+  else if (s == "ponytail") h.pony = true;
+  else if (s == "spiky") h.spiky = true, h.side = hy + 5;
+  else if (s == "bald") h.bald = true;
+  else if (s == "twin") h.twin = true, h.side = hy + 5;
+  else if (s == "bun") h.bun = true;
+  else if (s == "medium") h.side = hy + 7, h.back = hy + 8;
+  return h;
+}
+
+struct Pix {
+  Painter& pt;
+  void p(int x, int y, Rgb c) { pt.dot(x, y, c); }
+  void h(int x0, int x1, int y, Rgb c) {
+    for (int x = x0; x <= x1; ++x) pt.dot(x, y, c);
+  }
+  void v(int x, int y0, int y1, Rgb c) {
+    for (int y = y0; y <= y1; ++y) pt.dot(x, y, c);
+  }
+};
+
+Rgb lite(const Ramp& r) { return r.at(0); }
+Rgb mid(const Ramp& r) { return r.base(); }
+Rgb dark(const Ramp& r) { return r.at(r.n - 1); }
+
+void body_down(Pix& d, const Person& p, int frame, bool back) {
+  const std::string& o = p.outfit;
+  const bool child = p.has("child");
+  const int top = child ? 11 : 9;
+  const Rgb C = mid(p.coat), Cl = lite(p.coat), Cd = dark(p.coat);
+  const Rgb U = mid(p.under), S = mid(p.skin), L = mid(p.legs), Ld = dark(p.legs), B = mid(p.boots);
+  // legs
+  const int l_end = 14, r_end = frame ? 13 : 14;
+  auto legs = [&](int from) {
+    for (int y = from; y <= l_end; ++y) d.h(5, 6, y, y == l_end ? B : L);
+    for (int y = from; y <= r_end; ++y) d.h(9, 10, y, y == r_end ? B : Ld);
+  };
+  if (o == "robe" || o == "dress") {
+    for (int y = top; y <= 13; ++y) d.h(5, 10, y, C);
+    d.h(4, 11, 13, C);
+    d.h(4, 11, 14, mid(p.trim));
+    d.v(5, top, 13, Cl);
+    d.v(10, top + 1, 13, Cd);
+    if (frame) d.h(9, 10, 14, Cd);
+    if (!back) d.v(7, top, top + 1, U), d.v(8, top, top + 1, U);
+  } else if (o == "cloak") {
+    legs(13);
+    for (int y = top; y <= 13; ++y) d.h(4, 11, y, C);
+    d.v(4, top + 1, 13, Cl);
+    d.v(11, top + 1, 13, Cd);
+    if (!back) d.v(7, top, 12, U), d.v(8, top, 11, U);
+  } else {
+    const bool longcoat = o == "coat";
+    legs(longcoat ? 14 : 12);
+    const int end = longcoat ? 13 : 11;
+    for (int y = top; y <= end; ++y) d.h(5, 10, y, C);
+    if (longcoat) {
+      d.h(4, 11, 13, C);
+      d.p(4, 13, Cl);
+      d.p(11, 13, Cd);
+      if (!back) d.v(7, top, 12, U), d.v(8, top, 12, U);
+      if (frame) d.h(9, 10, 14, B), d.p(9, 14, KEY_RGB), d.p(10, 14, KEY_RGB);
+    } else if (o == "gi") {
+      if (!back) d.p(7, top, S), d.p(8, top, S), d.p(7, top + 1, U);
+      d.h(5, 10, 11, mid(p.trim));
+      d.h(5, 10, 12, L);
+    } else if (o == "armour") {
+      d.h(4, 11, top, Cl);
+      if (!back) d.v(7, top + 1, 11, mid(p.trim));
+      d.h(5, 10, 12, L);
+    } else {  // jacket, vest
+      if (!back) d.v(7, top, 11, U), d.v(8, top, 11, U);
+      d.h(5, 10, 12, L);
+    }
+    d.v(5, top, end, Cl);
+    d.v(10, top, end, Cd);
+  }
+  if (o != "cloak") {
+    // arms with the hands below, swinging on the stride
+    const int la = top + (frame ? 1 : 0), ra = top;
+    const Rgb hand = p.has("bandage") ? pal("white") : S;
+    d.v(4, la, la + 2, o == "armour" ? Cl : C);
+    d.v(11, ra, ra + 2, o == "armour" ? Cd : Cd);
+    d.p(4, la + 3, hand);
+    d.p(11, ra + 3, hand);
+  }
+}
+
+void body_left(Pix& d, const Person& p, int frame) {
+  const std::string& o = p.outfit;
+  const bool child = p.has("child");
+  const int top = child ? 11 : 9;
+  const Rgb C = mid(p.coat), Cl = lite(p.coat), Cd = dark(p.coat);
+  const Rgb S = mid(p.skin), L = mid(p.legs), Ld = dark(p.legs), B = mid(p.boots);
+  const bool robe = o == "robe" || o == "dress";
+  // legs
+  if (!robe) {
+    if (frame) {
+      d.p(5, 13, L), d.p(6, 13, L), d.p(4, 14, B), d.p(5, 14, B);
+      d.p(8, 13, Ld), d.p(9, 13, Ld), d.p(9, 14, B), d.p(10, 14, B);
+    } else {
+      d.v(6, 12, 13, L), d.v(7, 12, 13, L), d.v(8, 12, 13, Ld);
+      d.h(5, 8, 14, B);
+    }
+  }
+  const int end = (o == "coat" || o == "cloak") ? 13 : (robe ? 14 : (child ? 12 : 11));
+  for (int y = top; y <= end; ++y) d.h(5, 9, y, C);
+  if (o == "coat" || o == "cloak" || robe) {
+    d.h(5, 10, end - 1, C);
+    d.h(5, 10, end, robe ? mid(p.trim) : Cd);
+    if (robe && frame) d.p(4, 14, mid(p.trim));
+  }
+  if (o == "gi") d.h(5, 9, 11, mid(p.trim)), d.h(5, 9, 12, L);
+  if (o == "jacket" || o == "armour" || o == "vest") d.h(5, 9, 12, L);
+  if (o == "armour") d.h(5, 10, top, Cl);
+  d.v(5, top, end, Cl);
+  d.v(9, top + 1, end, Cd);
+  if (o != "cloak") {
+    const int ax = frame ? 6 : 7;
+    d.v(ax, top, top + 2, Cd);
+    d.p(ax - (frame ? 1 : 0), top + 3, p.has("bandage") ? pal("white") : S);
+  }
+}
+
+void head(Pix& d, const Person& p, int facing, int hy) {
+  const Hair hs = hair_spec(p.hair_style, hy);
+  const Rgb S = mid(p.skin), Sd = dark(p.skin);
+  const Rgb H = mid(p.hair), Hl = lite(p.hair), Hd = dark(p.hair);
+  const Rgb E = p.eye;
+  if (facing == 1) {
+    // long hair behind the shoulders
+    if (hs.side > hy + 7)
+      for (int y = hy + 2; y <= hs.side; ++y) {
+        d.p(3 - hs.wide, y, Hl), d.p(12 + hs.wide, y, Hd);
+        if (hs.wide && y > hy + 3) d.p(3, y, H), d.p(12, y, H);
+      }
+    // face
+    for (int y = hy + 2; y <= hy + 7; ++y) d.h(4, 11, y, S);
+    d.p(4, hy + 7, KEY_RGB), d.p(11, hy + 7, KEY_RGB);
+    d.v(11, hy + 4, hy + 6, Sd);
+    if (p.has("glasses")) {
+      d.h(4, 6, hy + 4, pal("ice")), d.h(9, 11, hy + 4, pal("ice"));
+      d.p(5, hy + 5, E), d.p(10, hy + 5, E);
+    } else {
+      d.v(5, hy + 4, hy + 5, E), d.v(10, hy + 4, hy + 5, E);
+    }
+    if (p.has("beard")) d.h(5, 10, hy + 7, H), d.h(6, 9, hy + 8, H), d.h(6, 9, hy + 6, Hd);
+    if (hs.bald) {
+      d.h(5, 10, hy + 1, S), d.h(4, 11, hy + 2, S), d.p(5, hy + 1, pal("white"));
+      d.v(3, hy + 2, hy + 5, H), d.v(12, hy + 2, hy + 5, Hd);
+      return;
+    }
+    // cap and fringe
+    d.h(5, 10, hy, H);
+    d.h(4, 11, hy + 1, H);
+    d.h(4, 11, hy + 2, H);
+    d.h(5, 7, hy, Hl), d.p(4, hy + 1, Hl), d.p(5, hy + 1, Hl);
+    for (int x : {4, 5, 7, 8, 10, 11}) d.p(x, hy + 3, x >= 10 ? Hd : H);
+    d.v(3, hy + 1, std::max(hy + 4, std::min(hs.side, hy + 7)), Hl);
+    d.v(12, hy + 1, std::max(hy + 4, std::min(hs.side, hy + 7)), Hd);
+    if (hs.curl) d.p(2, hs.side, Hl), d.p(13, hs.side, Hd);
+    if (hs.spiky) {
+      d.p(5, hy - 1, H), d.p(8, hy - 1, H), d.p(10, hy - 1, Hd), d.p(2, hy + 2, Hl), d.p(13, hy + 2, Hd);
+      d.p(2, hy + 4, Hl), d.p(13, hy + 4, Hd);
+    }
+    if (hs.twin) d.v(2, hy + 2, hy + 7, Hl), d.v(13, hy + 2, hy + 7, Hd), d.v(1, hy + 3, hy + 6, H), d.v(14, hy + 3, hy + 6, Hd);
+    if (hs.bun) d.h(6, 9, hy - 1, H);
+    if (hs.pony) d.v(12, hy + 3, hy + 6, Hd), d.p(13, hy + 4, Hd);
+  } else if (facing == 2) {
+    // profile looking left: face at the front, the hair mass behind
+    for (int y = hy + 2; y <= hy + 7; ++y) d.h(3, 8, y, S);
+    d.p(3, hy + 7, KEY_RGB);
+    d.p(2, hy + 5, S);  // nose
+    if (p.has("glasses")) d.h(3, 5, hy + 4, pal("ice")), d.p(4, hy + 5, E);
+    else d.v(4, hy + 4, hy + 5, E);
+    if (p.has("beard")) d.h(3, 7, hy + 7, H), d.h(4, 6, hy + 8, H);
+    if (hs.bald) {
+      d.h(4, 9, hy + 1, S), d.h(4, 10, hy + 2, S), d.v(9, hy + 3, hy + 6, H), d.v(10, hy + 2, hy + 5, Hd);
+      return;
+    }
+    d.h(5, 10, hy, H);
+    d.h(4, 11, hy + 1, H);
+    d.h(3, 11, hy + 2, H);
+    d.p(3, hy + 3, H), d.p(4, hy + 3, H), d.p(6, hy + 3, H);
+    d.h(5, 8, hy, Hl), d.h(4, 6, hy + 1, Hl);
+    const int back_end = std::max(hy + 6, std::min(hs.side, hy + 7));
+    for (int y = hy + 3; y <= back_end; ++y) d.h(7, 11, y, y > hy + 4 ? Hd : H);
+    d.p(7, hy + 3, Hl);
+    if (hs.side > hy + 7)
+      for (int y = hy + 8; y <= hs.side; ++y) d.h(9, 10 + hs.wide, y, Hd), d.p(9, y, H);
+    if (hs.curl) d.p(12, hy + 7, Hd), d.p(7, hy + 7, Hd);
+    if (hs.spiky) d.p(6, hy - 1, H), d.p(9, hy - 1, H), d.p(12, hy + 2, Hd), d.p(12, hy + 4, Hd);
+    if (hs.pony) d.h(12, 13, hy + 3, Hd), d.v(13, hy + 4, hy + 7, Hd), d.p(12, hy + 2, Hd);
+    if (hs.twin) d.v(11, hy + 4, hy + 8, Hd), d.v(12, hy + 5, hy + 8, Hd);
+    if (hs.bun) d.h(9, 11, hy - 1, H), d.p(12, hy, Hd);
+  } else {
+    // from behind: all hair
+    if (hs.bald) {
+      for (int y = hy + 1; y <= hy + 7; ++y) d.h(4, 11, y, S);
+      d.h(4, 11, hy + 5, H), d.h(4, 11, hy + 6, Hd), d.v(11, hy + 2, hy + 7, Sd);
+      return;
+    }
+    d.h(5, 10, hy, H);
+    for (int y = hy + 1; y <= hy + 7; ++y) d.h(4, 11, y, H);
+    d.v(3, hy + 2, std::max(hy + 4, std::min(hs.side, hy + 7)), Hl);
+    d.v(12, hy + 2, std::max(hy + 4, std::min(hs.side, hy + 7)), Hd);
+    d.h(5, 7, hy, Hl), d.h(4, 6, hy + 1, Hl);
+    d.v(11, hy + 2, hy + 7, Hd);
+    if (hs.back > hy + 7)
+      for (int y = hy + 8; y <= hs.back; ++y) d.h(5 - hs.wide, 10 + hs.wide, y, y % 2 ? H : Hd);
+    if (hs.pony) d.v(7, hy + 6, hy + 10, Hd), d.v(8, hy + 6, hy + 10, H);
+    if (hs.spiky) d.p(5, hy - 1, H), d.p(8, hy - 1, H), d.p(10, hy - 1, Hd);
+    if (hs.twin) d.v(2, hy + 2, hy + 7, Hl), d.v(13, hy + 2, hy + 7, Hd);
+    if (hs.bun) d.h(6, 9, hy - 1, H), d.h(6, 9, hy + 1, Hl);
+  }
+}
+
+void hat(Pix& d, const Person& p, int facing, int hy) {
+  const std::string& h = p.hat_style;
+  if (h.empty()) return;
+  const Rgb T = mid(p.hat), Tl = lite(p.hat), Td = dark(p.hat), G = mid(p.trim);
+  if (h == "hood" || h == "shawl") {
+    d.h(5, 10, hy - 1, T), d.h(4, 11, hy, T), d.h(4, 7, hy - 1, Tl);
+    if (facing == 1) {
+      d.h(3, 12, hy + 1, T);
+      d.v(3, hy + 1, hy + 8, Tl), d.v(12, hy + 1, hy + 8, Td), d.v(2, hy + 4, hy + 8, Tl), d.v(13, hy + 4, hy + 8, Td);
+      if (h == "shawl") d.h(2, 13, hy + 8, G);
+    } else if (facing == 2) {
+      d.h(4, 11, hy + 1, T);
+      for (int y = hy + 1; y <= hy + 8; ++y) d.h(8, 12, y, y > hy + 3 ? Td : T);
+      d.p(3, hy + 1, T), d.p(3, hy + 2, Td);
+      if (h == "shawl") d.h(7, 12, hy + 8, G);
+    } else {
+      for (int y = hy + 1; y <= hy + 8; ++y) d.h(3, 12, y, T);
+      d.v(3, hy + 1, hy + 8, Tl), d.v(12, hy + 1, hy + 8, Td);
+      if (h == "shawl") d.h(3, 12, hy + 8, G);
+    }
+  } else if (h == "tricorn") {
+    d.h(5, 10, hy - 1, T), d.h(3, 12, hy, T), d.h(2, 13, hy + 1, T), d.h(3, 12, hy + 1, G);
+    d.h(5, 8, hy - 1, Tl);
+  } else if (h == "circlet" || h == "crown") {
+    if (facing != 3) d.h(facing == 2 ? 3 : 4, facing == 2 ? 9 : 11, hy + 2, T);
+    else d.h(4, 11, hy + 2, T);
+    if (h == "crown") d.p(5, hy - 1, T), d.p(8, hy - 1, T), d.p(10, hy - 1, T), d.h(5, 10, hy, T);
+    else if (facing == 1) d.p(7, hy + 2, pal("sky")), d.p(8, hy + 2, pal("sky"));
+  } else if (h == "helmet") {
+    d.h(5, 10, hy - 1, T), d.h(4, 11, hy, T), d.h(4, 11, hy + 1, T), d.h(3, 12, hy + 2, Td);
+    d.h(5, 7, hy - 1, Tl), d.h(4, 6, hy, Tl);
+    if (facing == 1) d.v(3, hy + 2, hy + 5, T), d.v(12, hy + 2, hy + 5, Td);
+    if (facing == 2) for (int y = hy + 2; y <= hy + 6; ++y) d.h(8, 11, y, y == hy + 2 ? Td : T);
+    if (facing == 3) for (int y = hy + 2; y <= hy + 7; ++y) d.h(4, 11, y, T);
+    if (p.has("plume")) d.v(7, hy - 3, hy - 2, G), d.v(8, hy - 3, hy - 2, G);
+  } else if (h == "cap" || h == "kerchief") {
+    d.h(5, 10, hy - 1, T), d.h(4, 11, hy, T), d.h(4, 11, hy + 1, Td), d.h(5, 7, hy - 1, Tl);
+    if (h == "cap" && facing == 1) d.h(4, 11, hy + 2, Td);
+    if (h == "cap" && facing == 2) d.h(2, 4, hy + 2, Td);
+    if (h == "kerchief" && facing == 3) d.v(7, hy + 2, hy + 4, T), d.v(8, hy + 2, hy + 3, Td);
+  } else if (h == "leaf") {
+    d.p(11, hy - 1, T), d.p(12, hy - 1, Tl), d.p(12, hy, T), d.p(10, hy, Td);
+  } else if (h == "horns") {
+    d.p(4, hy - 1, T), d.p(3, hy - 2, Tl), d.p(11, hy - 1, T), d.p(12, hy - 2, Td);
+  } else if (h == "halo") {
+    d.h(5, 10, hy - 2, G);
+  } else if (h == "wizard") {
+    d.h(3, 12, hy + 1, T), d.h(4, 11, hy, T), d.h(5, 10, hy - 1, T), d.h(6, 9, hy - 2, T), d.h(7, 8, hy - 3, Tl);
+    d.p(9, hy - 4, Td), d.h(3, 12, hy + 1, Td);
+  } else if (h == "straw") {
+    d.h(2, 13, hy + 1, T), d.h(4, 11, hy, T), d.h(6, 9, hy - 1, Tl);
+  }
+}
+
+void item(Pix& d, const Person& p, int facing, int hy) {
+  const std::string& it = p.item_style;
+  if (it.empty()) return;
+  const Rgb I = mid(p.item), Il = lite(p.item), Id = dark(p.item), G = mid(p.trim);
+  const int x = facing == 1 ? 12 : (facing == 2 ? 3 : 3);
+  if (facing == 3 && (it == "greatsword")) {
+    d.v(7, hy + 3, 13, Il), d.v(8, hy + 3, 13, I), d.h(6, 9, hy + 8, G);
+    return;
+  }
+  if (it == "rod" || it == "staff" || it == "spear") {
+    const int top = it == "rod" ? hy + 4 : hy + 1;
+    d.v(x, top, 14, it == "spear" ? Id : I);
+    if (it == "rod") d.p(x + 1, top, pal("white")), d.p(x + 1, top + 1, pal("white")), d.p(x - (facing == 1 ? 0 : 1), top - 1, G);
+    if (it == "staff") d.p(x, top - 1, G), d.p(x + 1, top, G), d.p(x - 1, top, G);
+    if (it == "spear") d.v(x, top - 2, top, pal("silver"));
+  } else if (it == "sword" || it == "greatsword") {
+    if (facing == 1) d.v(3, hy + 1, hy + 4, Il), d.h(2, 4, hy + 5, G);
+    else if (facing == 2) d.v(11, hy + 1, hy + 3, Il), d.h(10, 12, hy + 4, G), d.v(11, 9, 12, I);
+  } else if (it == "lantern") {
+    const int lx = facing == 1 ? 12 : 3;
+    d.p(lx, 11, Id), d.p(lx, 12, pal("yellow")), d.p(lx + 1, 12, pal("orange")), d.p(lx, 13, pal("orange")), d.p(lx + 1, 13, I);
+  } else if (it == "fan") {
+    d.p(x, 11, Il), d.p(x + 1, 10, I), d.p(x, 10, I);
+  } else if (it == "knives") {
+    d.p(facing == 1 ? 12 : 3, 12, pal("white"));
+    if (facing == 1) d.p(3, 12, pal("white"));
+  } else if (it == "anchor") {
+    const int ax = facing == 1 ? 12 : 3;
+    d.v(ax, 11, 14, I), d.p(ax - 1, 14, I), d.p(ax + 1, 14, I), d.p(ax + 1, 13, Id), d.p(ax - 1, 13, Id), d.p(ax, 11, Il);
+  } else if (it == "bell") {
+    if (facing != 3) d.p(facing == 1 ? 8 : 5, p.has("child") ? 11 : 9, pal("yellow"));
+  } else if (it == "book") {
+    const int bx = facing == 1 ? 3 : 10;
+    d.v(bx, 10, 12, I), d.v(bx + (facing == 1 ? -1 : 1), 10, 12, Id);
+  } else if (it == "orb") {
+    d.p(x, 11, Il), d.p(x + 1, 11, I), d.p(x, 12, I), d.p(x + 1, 12, Id);
+  } else if (it == "harp") {
+    d.v(x, 9, 13, G), d.p(x + 1, 9, G), d.p(x + 1, 12, I);
+  } else if (it == "basket") {
+    d.h(x - 1, x, 12, I), d.h(x - 1, x, 13, Id), d.p(x - 1, 11, I);
+  } else if (it == "pick") {
+    d.v(x, 9, 13, I), d.h(x - 1, x + 1, 9, pal("silver"));
+  }
+}
+
+void extras(Pix& d, const Person& p, int facing, int hy) {
+  const int top = p.has("child") ? 11 : 9;
+  const Rgb G = mid(p.trim), Gd = dark(p.trim);
+  if (p.has("scarf")) {
+    if (facing == 1) d.h(5, 10, top, G), d.v(11, top, top + 2, Gd);
+    else if (facing == 2) d.h(5, 9, top, G), d.h(10, 11, top + 1, Gd);
+    else d.h(5, 10, top, G), d.v(9, top + 1, top + 3, Gd);
+  }
+  if (p.has("satchel")) {
+    if (facing == 1) d.p(4, top + 2, pal("brown")), d.p(4, top + 3, pal("umber")), d.p(5, top, pal("brown"));
+    else if (facing == 2) d.h(8, 10, top + 2, pal("brown")), d.h(8, 10, top + 3, pal("umber"));
+    else d.p(11, top + 2, pal("brown")), d.p(11, top + 3, pal("umber"));
+  }
+  if (p.has("belt") && facing != 2) d.h(5, 10, top + 2, G);
+  if (p.has("belt") && facing == 2) d.h(5, 9, top + 2, G);
+  if (p.has("bells") && facing != 3) d.p(facing == 1 ? 5 : 6, top + 1, pal("silver")), d.p(facing == 1 ? 10 : 8, top + 1, pal("silver"));
+  if (p.has("wings")) {
+    const Rgb W = pal("white"), Wd = pal("ice");
+    if (facing == 3) d.v(2, top - 1, top + 3, W), d.v(3, top - 2, top + 3, W), d.v(12, top - 2, top + 3, Wd), d.v(13, top - 1, top + 3, Wd);
+    else if (facing == 2) d.v(11, top - 1, top + 2, W), d.v(12, top - 2, top + 1, Wd);
+    else d.p(3, top, W), d.p(12, top, Wd), d.p(2, top - 1, W), d.p(13, top - 1, Wd);
+  }
+  if (p.has("tail") && facing != 1) {
+    const Rgb T = mid(p.hair);
+    if (facing == 2) d.p(10, 12, T), d.p(11, 11, T), d.p(12, 10, T);
+    else d.v(8, 12, 13, T);
+  }
+  if (p.has("ears")) {
+    const Rgb T = mid(p.hair), Td = dark(p.hair);
+    if (facing == 2) d.p(9, hy - 1, T), d.p(10, hy - 1, Td);
+    else d.p(4, hy - 1, T), d.p(11, hy - 1, Td);
+  }
+  if (p.has("shell") && facing != 1) {
+    const Rgb T = mid(p.hat), Td = dark(p.hat);
+    if (facing == 3) for (int y = top; y <= top + 3; ++y) d.h(4, 11, y, (y + 1) % 2 ? T : Td);
+    else for (int y = top; y <= top + 3; ++y) d.h(9, 11, y, y % 2 ? T : Td);
+  }
+}
+
+}  // namespace
+
+Canvas walker(const Person& p, int facing, int frame) {
+  if (facing == 4) return mirrored(walker(p, 2, frame));
+  Painter pt(16, 16);
+  Pix d{pt};
+  const int hy = p.has("child") ? 3 : 1;
+  // From behind, the item is drawn first so the body covers its lower part.
+  if (facing == 3) item(d, p, facing, hy);
+  if (facing == 1) body_down(d, p, frame, false);
+  else if (facing == 2) body_left(d, p, frame);
+  else body_down(d, p, frame, true);
+  head(d, p, facing, hy);
+  hat(d, p, facing, hy);
+  extras(d, p, facing, hy);
+  if (facing != 3) item(d, p, facing, hy);
+  pt.outline(false);
+  return pt.pic;
+}
