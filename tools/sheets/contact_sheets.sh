@@ -1,0 +1,15 @@
+#!/bin/sh
+# Writes 2x PNG contact sheets of the scenery and interface sheets into
+# docs/pictures (the built sheets are never committed; these pictures are).
+# usage: tools/sheets/contact_sheets.sh BUILD_DIR
+set -e
+build=${1:?usage: contact_sheets.sh BUILD_DIR}
+here=$(cd "$(dirname "$0")/../.." && pwd)
+out="$here/docs/pictures"
+mkdir -p "$out"
+data="$build/game/Data1"
+for s in system01 MAP01 MAP02 MAP03 MAP04 MAP05 Object BattleBG01 effect_moddead Title; do
+  convert "$data/ZEPHRA_$s.bmp" -scale 200% "$out/sheet_$s.png"
+done
+# The ten effect sheets stacked, one element per row.
+convert "$data"/ZEPHRA_effect0[01][0-9].bmp -append -scale 200% "$out/sheet_effects.png"

@@ -1,0 +1,310 @@
+// World-map tiles: ground, water with its shores and rivers, roads and the
+// icons of the places.
+#include <cmath>
+#include <cstdlib>
+
+#include "tiles.h"
+
+namespace {
+
+Canvas grass(int seed = 1) {
+  Canvas c = texture({"moss", "green", "green", "green", "green"}, seed, 4, 20);
+  // Little tufts: a light blade over a dark one.
+  for (int i = 0; i < 6; ++i) {
+    const int x = hash_noise(i, 1, seed) % 16, y = hash_noise(i, 2, seed) % 16;
+    c.set(x, y, pal("lime"));
+    c.set(x + 1 > 15 ? 0 : x + 1, y, pal("moss"));
+    c.set(x, (y + 1) % 16, pal("moss"));
+  }
+  return c;
+}
+
+Canvas sea(bool deep) {
+  Canvas c = deep ? texture({"indigo", "indigo", "indigo", "navy"}, 5, 4, 10)
+                  : texture({"navy", "navy", "navy", "blue"}, 6, 4, 10);
+  // Wave crests: short light strokes in a staggered pattern.
+  const Rgb crest = deep ? pal("navy") : pal("sky");
+  const int xs[3] = {2, 10, 6}, ys[3] = {3, 7, 12};
+  for (int i = 0; i < 3; ++i)
+    for (int k = 0; k < 4; ++k)
+      c.set((xs[i] + k) % 16, ys[i] - (k == 1 || k == 2 ? 1 : 0), crest);
+  return c;
+}
+
+// The wobble of a shore line, periodic over 16 so that shores join.
+int wobble(int t) {
+  static const int w[16] = {5, 5, 6, 6, 5, 5, 4, 4, 5, 5, 6, 5, 5, 4, 4, 5};
+  return w[((t % 16) + 16) % 16];
+}
+
+// Land mask of a shore tile: bit 1 north, 2 south, 4 west, 8 east edges;
+// 16.. 128 the corner spits nw, ne, sw, se.
+bool land_at(int kind, int x, int y) {
+  if ((kind & 1) && y < wobble(x)) return true;
+  if ((kind & 2) && 15 - y < wobble(x + 3)) return true;
+  if ((kind & 4) && x < wobble(y + 5)) return true;
+  if ((kind & 8) && 15 - x < wobble(y + 9)) return true;
+  if ((kind & 16) && x < wobble(y + 5) && y < wobble(x)) return true;
+  if ((kind & 32) && 15 - x < wobble(y + 9) && y < wobble(x)) return true;
+  if ((kind & 64) && x < wobble(y + 5) && 15 - y < wobble(x + 3)) return true;
+  if ((kind & 128) && 15 - x < wobble(y + 9) && 15 - y < wobble(x + 3)) return true;
+  return false;
+}
+
+// Water with grass where the mask says land, a sand rim and a foam line.
+template <class Mask>
+Canvas water_edge(Mask land, bool river) {
+  const Canvas g = grass(3), w = river ? texture({"navy", "navy", "blue", "sky"}, 9, 4, 30) : sea(false);
+  Canvas c(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool l = land(x, y);
+      bool near_water = false, near_land = false;
+      for (int d = 0; d < 4; ++d) {
+        const int nx = x + (d == 0) - (d == 1), ny = y + (d == 2) - (d == 3);
+        if (land(nx, ny)) near_land = true;
+        else near_water = true;
+      }
+      if (l) c.set(x, y, near_water ? pal("tan") : g.get(x, y));
+      else c.set(x, y, near_land ? pal(river ? "sky" : "ice") : w.get(x, y));
+    }
+  return c;
+}
+
+Canvas shore(int kind) {
+  return water_edge([kind](int x, int y) { return land_at(kind, x, y); }, false);
+}
+
+// River: a band of water through the tile; bends are quarter rings about a
+// corner. ends: 1 north, 2 south, 4 west, 8 east.
+bool river_water(int ends, int x, int y) {
+  auto band = [](int t, int across) { return std::abs(2 * across - 15) < 2 * (4 + (wobble(t) - 5) / 2) + 1; };
+  if (ends == 3) return band(y, x);
+  if (ends == 12) return band(x, y);
+  const int cx = (ends & 8) ? 16 : 0, cy = (ends & 1) ? 0 : 16;
+  const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+  return d > 3.5 && d < 12.5;
+}
+
+Canvas river(int ends) {
+  return water_edge([ends](int x, int y) { return !river_water(ends, x, y); }, true);
+}
+
+Canvas bridge(bool walk_ns) {
+  Canvas c = river(walk_ns ? 12 : 3);
+  Canvas p = planks("umber", "brown", "tan", walk_ns, 4);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int across = walk_ns ? x : y;
+      if (across >= 3 && across <= 12) c.set(x, y, (across == 3 || across == 12) ? pal("umber") : p.get(x, y));
+    }
+  return c;
+}
+
+Canvas road(int ends) {
+  Canvas c = grass(11);
+  const Canvas dirt = texture({"brown", "tan", "tan"}, 12, 4, 40);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const bool ns = (ends & 1) && std::abs(2 * x - 15) <= 9 - (wobble(y) > 5);
+      const bool ew = (ends & 2) && std::abs(2 * y - 15) <= 9 - (wobble(x) > 5);
+      if (ns || ew) c.set(x, y, dirt.get(x, y));
+    }
+  return c;
+}
+
+// A mountain of the given rock colours (dark, mid, light), optionally capped.
+Canvas mountain(Canvas base, const char* dark, const char* mid, const char* light, const char* cap,
+                bool crater) {
+  Canvas m(16, 16);
+  for (int y = 1; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const double half = (y + 1) * 0.52;
+      const double dx = x + 0.5 - 8.0;
+      if (std::abs(dx) > half || y > 14) continue;
+      if (crater && y < 4) continue;
+      Rgb col = dx < -half * 0.15 ? pal(light) : (dx < half * 0.45 ? pal(mid) : pal(dark));
+      if (cap && y < 6) col = dx < half * 0.2 ? pal(cap) : pal("silver");
+      if (!cap && !crater && hash_noise(x, y, 21) < 25) col = pal(dark);
+      m.set(x, y, col);
+    }
+  if (crater)
+    for (int x = 6; x < 10; ++x) m.set(x, 4, pal("orange")), m.set(x, 3, pal("red"));
+  return on(base, outlined(m));
+}
+
+Canvas trees(Canvas base, const Canvas& tree, int dx, int dy) {
+  const Canvas t = outlined(tree);
+  wrap_blit(base, t, 0, -1);
+  wrap_blit(base, t, 8, 7);
+  if (dx) wrap_blit(base, t, dx, dy);
+  return base;
+}
+
+Canvas icon(const Canvas& base, const Canvas& sprite) {
+  const Canvas s = outlined(sprite);
+  return on(base, s, (16 - s.w) / 2 + 1, 1);
+}
+
+}  // namespace
+
+void add_world_tiles(TileSet& set, const Grids& g) {
+  set["grass"] = [] { return grass(1); };
+  set["grass_flowers"] = [] {
+    Canvas c = grass(2);
+    const int xs[5] = {2, 9, 13, 5, 11}, ys[5] = {3, 2, 9, 11, 14};
+    for (int i = 0; i < 5; ++i) {
+      c.set(xs[i], ys[i], pal(i % 2 ? "yellow" : "white"));
+      c.set(xs[i] + 1, ys[i], pal("rose"));
+    }
+    return c;
+  };
+  set["grass_tall"] = [] {
+    Canvas c = grass(4);
+    for (int i = 0; i < 5; ++i) {
+      const int x = (i * 7 + 2) % 16, y = (i * 5 + 4) % 16;
+      for (int k = 0; k < 3; ++k) c.set(x, (y + k) % 16, pal("moss"));
+      c.set(x + 1, (y + 1) % 16, pal("lime"));
+      c.set(x - 1 < 0 ? 15 : x - 1, (y + 1) % 16, pal("teal"));
+    }
+    return c;
+  };
+  const Canvas tree = grid(g, "tree"), pine = grid(g, "pine");
+  set["forest"] = [tree] { return trees(texture({"moss", "moss", "green"}, 13, 8), tree, 0, 0); };
+  set["forest_pine"] = [pine] { return trees(texture({"moss", "moss", "green"}, 14, 8), pine, 0, 0); };
+  set["hills"] = [] {
+    Canvas c = grass(5);
+    for (int h = 0; h < 2; ++h) {
+      const int cx = h ? 11 : 4, cy = h ? 12 : 7;
+      for (int y = cy - 4; y <= cy; ++y)
+        for (int x = cx - 5; x <= cx + 5; ++x) {
+          const double d = std::hypot((x - cx) / 5.0, (y - cy) / 4.0);
+          if (d > 1.0) continue;
+          c.set(x, y, d > 0.85 ? pal("moss") : (x < cx ? pal("lime") : pal("green")));
+        }
+      for (int x = cx - 5; x <= cx + 5; ++x) c.set(x, cy + 1, pal("moss"));
+    }
+    return c;
+  };
+  set["mountain"] = [] { return mountain(grass(6), "umber", "brown", "tan", nullptr, false); };
+  set["peak"] = [] { return mountain(grass(7), "ash", "stone", "silver", "white", false); };
+  set["desert"] = [] { return texture({"ochre", "tan", "tan", "tan", "skin"}, 15, 8, 50); };
+  set["dunes"] = [] {
+    Canvas c = texture({"tan", "tan", "skin"}, 16, 8, 30);
+    for (int x = 0; x < 16; ++x) {
+      const int y = 5 + int(2 * std::sin(x * 3.14159 / 8));
+      c.set(x, y, pal("ochre"));
+      c.set(x, (y + 8) % 16, pal("ochre"));
+      c.set(x, y - 1, pal("skin"));
+    }
+    return c;
+  };
+  const Canvas cactus = grid(g, "cactus");
+  set["cactus"] = [cactus] { return on(texture({"ochre", "tan", "tan", "tan", "skin"}, 15, 8, 50), outlined(cactus), 4, 3); };
+  set["snow"] = [] { return texture({"ice", "white", "white", "white"}, 17, 8, 30); };
+  set["snow_pine"] = [pine] {
+    Canvas p = pine;
+    recolor(p, pal("green"), pal("white"));
+    return trees(texture({"ice", "white", "white"}, 18, 8), p, 0, 0);
+  };
+  set["snow_peak"] = [] { return mountain(texture({"ice", "white", "white"}, 19, 8), "sky", "ice", "white", "white", false); };
+  set["ice_field"] = [] {
+    Canvas c = texture({"sky", "cyan", "ice", "ice"}, 20, 8, 20);
+    line(c, 2, 3, 7, 8, pal("white"));
+    line(c, 10, 10, 14, 12, pal("white"));
+    return c;
+  };
+  set["swamp"] = [] {
+    Canvas c = texture({"olive", "moss", "moss", "khaki"}, 21, 4, 40);
+    for (int i = 0; i < 3; ++i) {
+      const int x = 2 + 5 * i, y = 3 + (i * 5) % 10;
+      ellipse(c, x, y + 1, 4, 2, pal("slate"));
+      c.set(x + 1, y, pal("khaki"));
+      c.set(x + 1, y - 1, pal("khaki"));
+    }
+    return c;
+  };
+  set["wasteland"] = [] { return texture({"ash", "stone", "stone", "grey"}, 22, 4, 50); };
+  set["lava"] = [] {
+    Canvas c = texture({"red", "orange", "orange", "yellow"}, 23, 4, 40);
+    speckle(c, "umber", 18, 24);
+    return c;
+  };
+  set["volcano"] = [] { return mountain(texture({"ash", "stone", "stone"}, 22, 4, 50), "black", "umber", "ash", nullptr, true); };
+  set["dark_ground"] = [] {
+    Canvas c = texture({"night", "plum", "plum", "purple"}, 25, 4, 40);
+    line(c, 1, 4, 6, 6, pal("red"));
+    line(c, 9, 11, 14, 10, pal("red"));
+    return c;
+  };
+  set["cloud"] = [] {
+    Canvas c = texture({"ice", "white", "white", "white"}, 26, 8, 10);
+    for (int k = 0; k < 2; ++k) {
+      const int cx = k ? 11 : 4, cy = k ? 11 : 4;
+      for (int x = -3; x <= 3; ++x) c.set(cx + x, cy + 2 - (x * x) / 4, pal("sky"));
+    }
+    return c;
+  };
+  set["sea_deep"] = [] { return sea(true); };
+  set["sea"] = [] { return sea(false); };
+  const struct {
+    const char* name;
+    int kind;
+  } shores[] = {{"shore_n", 1},   {"shore_s", 2},    {"shore_w", 4},    {"shore_e", 8},
+                {"shore_nw", 5},  {"shore_ne", 9},   {"shore_sw", 6},   {"shore_se", 10},
+                {"shore_cnw", 16}, {"shore_cne", 32}, {"shore_csw", 64}, {"shore_cse", 128}};
+  for (const auto& s : shores) {
+    const int kind = s.kind;
+    set[s.name] = [kind] { return shore(kind); };
+  }
+  set["river_ns"] = [] { return river(3); };
+  set["river_ew"] = [] { return river(12); };
+  set["river_ne"] = [] { return river(1 | 8); };
+  set["river_nw"] = [] { return river(1 | 4); };
+  set["river_se"] = [] { return river(2 | 8); };
+  set["river_sw"] = [] { return river(2 | 4); };
+  set["bridge_ns"] = [] { return bridge(true); };
+  set["bridge_ew"] = [] { return bridge(false); };
+  set["road_ns"] = [] { return road(1); };
+  set["road_ew"] = [] { return road(2); };
+  set["road_cross"] = [] { return road(3); };
+  set["reef"] = [] {
+    Canvas c = sea(false);
+    Canvas r(16, 16);
+    ellipse(r, 2, 4, 7, 6, pal("stone"));
+    ellipse(r, 8, 8, 6, 5, pal("grey"));
+    r.set(4, 5, pal("silver"));
+    r.set(10, 9, pal("silver"));
+    return on(c, outlined(r));
+  };
+  const char* icons[] = {"village", "town", "castle", "shrine", "tower", "mansion", "temple", "ruins", "harbour", "gate"};
+  for (const char* name : icons) {
+    const Canvas s = grid(g, name);
+    const bool dark = std::string(name) == "gate";
+    set[name] = [s, dark] { return icon(dark ? texture({"night", "plum", "plum", "purple"}, 25, 4, 40) : grass(8), s); };
+  }
+  const Canvas cave = grid(g, "cave"), mine = grid(g, "mine"), snow_cave = grid(g, "snow_cave");
+  set["cave"] = [cave] { return on(grass(9), outlined(cave), 0, 3); };
+  set["mine"] = [mine] { return on(grass(9), outlined(mine), 0, 3); };
+  set["snow_cave"] = [snow_cave] { return on(texture({"ice", "white", "white", "white"}, 17, 8, 30), outlined(snow_cave), 0, 3); };
+  set["bamboo"] = [] {
+    Canvas c = texture({"moss", "green", "green"}, 27, 8);
+    for (int k = 0; k < 4; ++k) {
+      const int x = 1 + 4 * k + (k % 2);
+      for (int y = 0; y < 16; ++y) {
+        c.set(x, y, (y + 3 * k) % 6 == 0 ? pal("moss") : pal("lime"));
+        c.set(x + 1, y, (y + 3 * k) % 6 == 0 ? pal("moss") : pal("khaki"));
+      }
+      c.set(x + 2, (5 + 3 * k) % 16, pal("green"));
+      c.set(x + 3, (4 + 3 * k) % 16, pal("green"));
+    }
+    return c;
+  };
+  set["mirage_tree"] = [tree] {
+    Canvas t = tree;
+    recolor(t, pal("green"), pal("purple"));
+    recolor(t, pal("lime"), pal("pink"));
+    recolor(t, pal("moss"), pal("plum"));
+    return trees(texture({"plum", "purple", "indigo"}, 28, 8), t, 0, 0);
+  };
+}
