@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/resources.h"
 
 void DumpSink::add(const char* name, const char* value) {
   if (count >= MAX_FIELDS) return;
@@ -28,6 +29,7 @@ void dump_app(DumpSink& sink) {
   sink.add_int("scene", scene_no);
   sink.add_int("fill", fill_screen);
   sink.add_int("battle", in_battle);
+  sink.add_int("music", bgm_track);
 }
 
 void dump_collect(DumpSink& sink) {

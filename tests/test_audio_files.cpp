@@ -1,0 +1,87 @@
+// The built effects and music tracks, as the game itself loads and mixes them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "app/kit.h"
+#include "app/resources.h"
+#include "harness.h"
+
+namespace {
+
+struct Measured {
+  int32_t frames;
+  int32_t peak;        // largest sample of either side
+  int32_t head_peak;   // largest sample of the first tenth of a second
+};
+
+// Plays a loaded sound once through the game's mixer and measures it.
+Measured measure(int32_t handle) {
+  Measured m{kit_sound_length(handle), 0, 0};
+  kit_set_volume(handle, 255);
+  kit_play_sound(handle, KIT_PLAY_ONCE, 1);
+  std::vector<int16_t> buf(2 * 4410);
+  int32_t done = 0;
+  while (kit_sound_playing(handle) == 1) {
+    kit_mix(buf.data(), 4410);
+    for (int16_t v : buf) {
+      const int32_t a = std::abs(int32_t(v));
+      if (a > m.peak) m.peak = a;
+      if (done == 0 && a > m.head_peak) m.head_peak = a;
+    }
+    done += 4410;
+  }
+  return m;
+}
+
+class AudioFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { start_headless(); }
+  void TearDown() override { stop_headless(); }
+};
+
+TEST_F(AudioFiles, EveryEffectLoadsShortAndUnclipped) {
+  for (int32_t i = 1; i < SE_COUNT; ++i) {
+    ASSERT_GT(se_sound[i], 0) << se_file(i);
+    // The game may stop other effects at any time; mix this one alone.
+    for (int32_t j = 1; j < SE_COUNT; ++j) kit_stop_sound(se_sound[j]);
+    const Measured m = measure(se_sound[i]);
+    const double seconds = m.frames / double(KIT_AUDIO_RATE);
+    if (i == 8) {
+      EXPECT_GT(seconds, 1.2) << "treasure jingle";
+      EXPECT_LT(seconds, 1.8) << "treasure jingle";
+    } else {
+      EXPECT_GT(seconds, 0.05) << se_file(i);
+      EXPECT_LT(seconds, 1.2) << se_file(i);
+    }
+    EXPECT_GT(m.peak, 8000) << se_file(i) << " is too quiet to hear";
+    EXPECT_LT(m.peak, 32767) << se_file(i) << " clips";
+    // An effect answers its key press at once: it is already loud at its start.
+    EXPECT_GT(m.head_peak, 4000) << se_file(i);
+  }
+}
+
+TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthAndNoClipping) {
+  int32_t loaded = 0;
+  for (int32_t n = 1; n <= MUSIC_TRACKS; ++n) {
+    const char* file = music_file(n);
+    if (!file) {
+      EXPECT_EQ(n, 17);
+      continue;
+    }
+    const int32_t h = kit_load_sound(file, 1);
+    ASSERT_GT(h, 0) << file;
+    const Measured m = measure(h);
+    const double seconds = m.frames / double(KIT_AUDIO_RATE);
+    EXPECT_GE(seconds, 40.0) << file;
+    EXPECT_LE(seconds, 90.0) << file;
+    EXPECT_GT(m.peak, 8000) << file << " is too quiet";
+    EXPECT_LT(m.peak, 32767) << file << " clips";
+    kit_delete_sound(h);
+    ++loaded;
+  }
+  EXPECT_EQ(loaded, 27);
+}
+
+}  // namespace
