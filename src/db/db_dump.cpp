@@ -1,7 +1,14 @@
 // Dump fields of the tables: money and the party.
+#include <cstdio>
+
 #include "app/dump.h"
+#include "db/items.h"
+#include "db/roster.h"
 
 void dump_db(DumpSink& sink) {
-  sink.add_int("money", 0);
-  sink.add("party", "0,0,0,0,0,0");
+  sink.add_int("money", money);
+  char text[96];
+  std::snprintf(text, sizeof text, "%d,%d,%d,%d,%d,%d", party[1], party[2], party[3], party[4],
+                party[5], party[6]);
+  sink.add("party", text);
 }
