@@ -41,7 +41,9 @@ std::vector<uint8_t> read_file(const std::string& path) {
 std::vector<uint8_t> wav_bytes(int32_t frames, int16_t value) {
   const uint32_t data = static_cast<uint32_t>(frames) * 2;
   std::vector<uint8_t> b;
-  auto s = [&](const char* t) { b.insert(b.end(), t, t + 4); };
+  auto s = [&](const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+  };
   auto u32 = [&](uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
   };
