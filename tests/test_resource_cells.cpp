@@ -33,6 +33,7 @@ class Cells : public ::testing::Test {
     write_file(dir_ + "/Data1/ZEPHRA_Mob003_1.bmp", bmp24_bytes(position_sheet(640, 480)));
     write_file(dir_ + "/Data1/ZEPHRA_system01.bmp", bmp24_bytes(position_sheet(176, 64)));
     write_file(dir_ + "/Data1/ZEPHRA_MAP02.bmp", bmp24_bytes(position_sheet(192, 256)));
+    write_file(dir_ + "/Data1/ZEPHRA_Mob005_2.bmp", bmp24_bytes(position_sheet(640, 768)));
     kit_select_backend(KIT_BACKEND_HEADLESS);
     kit_set_base_dir(dir_.c_str());
     ASSERT_EQ(kit_init(), 0);
@@ -88,6 +89,12 @@ TEST_F(Cells, TallMonsterSheetHasItsOddFifthRow) {
   expect_cell(2026, 320, 0, 64, 96);
   expect_cell(2046, 320, 384, 64, 96);  // right half: at 384
   expect_cell(2050, 576, 384, 64, 96);
+}
+
+TEST_F(Cells, TheSerpentsPictureHasACellOfItsOwn) {
+  expect_cell(2526, 0, 0, 128, 128);
+  expect_cell(2550, 512, 512, 128, 128);
+  expect_cell(monster_cell(0, 1), 0, 640, 128, 128);
 }
 
 TEST_F(Cells, FrameStylesCursorAndIcons) {

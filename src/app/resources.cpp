@@ -119,7 +119,11 @@ void load_monsters() {
   cut_grid(kit_load_image("Data1/ZEPHRA_Mob004_1.bmp"), 2351, 5, 5, 0, 0, 96, 96);
   cut_grid(kit_load_image("Data1/ZEPHRA_Mob004_2.bmp"), 2376, 5, 5, 0, 0, 96, 96);
   cut_grid(kit_load_image("Data1/ZEPHRA_Mob005_1.bmp"), 2501, 5, 5, 0, 0, 128, 128);
-  cut_grid(kit_load_image("Data1/ZEPHRA_Mob005_2.bmp"), 2526, 5, 5, 0, 0, 128, 128);
+  const int32_t m52 = kit_load_image("Data1/ZEPHRA_Mob005_2.bmp");
+  cut_grid(m52, 2526, 5, 5, 0, 0, 128, 128);
+  // The feathered serpent's picture number (sheet 0, position 1) lies outside
+  // every grid above; it sits in a sixth row under this sheet's grid.
+  cut(m52, monster_cell(0, 1), 0, 640, 128, 128);
   cut_grid(kit_load_image("Data1/ZEPHRA_Mob006_1.bmp"), 2601, 5, 1, 0, 0, 192, 128);
 }
 
