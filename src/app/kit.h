@@ -49,6 +49,7 @@ int32_t kit_resolve_path(const char* rel, char* out, int32_t out_size);
 // ---- images ----------------------------------------------------------------
 constexpr int32_t KIT_BACK_BUFFER = 0;  // draw-target value for the window's back buffer
 constexpr int32_t KIT_MAX_IMAGES = 8192;
+constexpr int32_t KIT_MAX_IMAGE_SIDE = 4096;  // widest and tallest picture accepted
 
 void kit_set_draw_mode(int32_t mode);                     // 0: nearest-neighbour
 void kit_set_transparent_color(int32_t r, int32_t g, int32_t b);

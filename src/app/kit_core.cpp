@@ -198,7 +198,7 @@ void kit_set_transparent_color(int32_t r, int32_t g_, int32_t b) {
 }
 
 int32_t kit_make_image(int32_t w, int32_t h) {
-  if (!g.initialised || w <= 0 || h <= 0 || w > 4096 || h > 4096) return -1;
+  if (!g.initialised || w <= 0 || h <= 0 || w > KIT_MAX_IMAGE_SIDE || h > KIT_MAX_IMAGE_SIDE) return -1;
   return make_root(w, h);
 }
 
@@ -216,7 +216,7 @@ int32_t kit_load_image_memory(const uint8_t* d, int32_t size) {
   if (planes != 1 || compression != 0 || (bpp != 24 && bpp != 8)) return -1;
   bool top_down = h_signed < 0;
   int32_t h = top_down ? -h_signed : h_signed;
-  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return -1;
+  if (w <= 0 || h <= 0 || w > KIT_MAX_IMAGE_SIDE || h > KIT_MAX_IMAGE_SIDE) return -1;
   uint32_t palette[256] = {};
   if (bpp == 8) {
     uint32_t colours = rd32(d + 46);
@@ -370,13 +370,26 @@ void kit_draw_stretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
     }
     return;
   }
+  // Source column of every destination column, worked out once per call.
+  static int32_t column[KIT_MAX_IMAGE_SIDE];
+  const int32_t n = cx2 - cx1;
+  for (int32_t i = 0; i < n; ++i) column[i] = static_cast<int32_t>(static_cast<int64_t>(cx1 + i - x1) * s->w / dw);
+  int32_t last_sy = -1;
   for (int32_t dy = cy1; dy < cy2; ++dy) {
     const int32_t sy = static_cast<int32_t>(static_cast<int64_t>(dy - y1) * s->h / dh);
+    uint32_t* dst = kit_image_row(t, dy) + cx1;
+    // A row that repeats the one above (and is opaque) is a plain copy.
+    if (!keyed && sy == last_sy) {
+      std::memcpy(dst, kit_image_row(t, dy - 1) + cx1, sizeof(uint32_t) * n);
+      continue;
+    }
+    last_sy = sy;
     const uint32_t* src = kit_image_row(s, sy);
-    uint32_t* dst = kit_image_row(t, dy);
-    for (int32_t dx = cx1; dx < cx2; ++dx) {
-      const uint32_t p = src[static_cast<int64_t>(dx - x1) * s->w / dw];
-      if (!keyed || p != s->key) dst[dx] = p;
+    if (!keyed) {
+      for (int32_t i = 0; i < n; ++i) dst[i] = src[column[i]];
+    } else {
+      for (int32_t i = 0; i < n; ++i)
+        if (src[column[i]] != s->key) dst[i] = src[column[i]];
     }
   }
 }
