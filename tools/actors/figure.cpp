@@ -21,6 +21,7 @@ struct Fig {
   Painter& pt;
   const Person& p;
   int look = 0;  // pupils: 0 ahead, -1 to the left
+  bool face = false;  // the menu face: nothing drawn behind the shoulders
   bool small() const { return pt.sc() < 0.6f; }
 
   // Hair length (figure units) by style.
@@ -46,7 +47,7 @@ struct Fig {
       pt.ellipse(0, 92, 26, 34, p.hat);
       pt.new_part();
     }
-    if (p.item_style == "greatsword") {
+    if (p.item_style == "greatsword" && !face) {
       pt.stroke(-34, -6, 16, 150, 11, p.item);
       pt.stroke(-38, -14, -28, 4, 6, p.trim);
       pt.stroke(-42, 4, -24, -12, 5, p.trim);
@@ -193,6 +194,10 @@ struct Fig {
       pt.stroke(28, 26, 27, 196, 4, I);
       pt.new_part();
       pt.ellipse(28, 22, 6, 6, p.trim);
+    } else if (it == "scythe") {
+      pt.stroke(30, -10, 27, 196, 4, I);
+      pt.new_part();
+      pt.poly({{26, -12}, {48, -10}, {70, 2}, {84, 24}, {64, 8}, {44, 0}, {26, -2}}, ramp("white,silver,stone,ash"));
     } else if (it == "spear") {
       pt.stroke(28, 14, 27, 196, 3.5f, I);
       pt.new_part();
@@ -215,9 +220,10 @@ struct Fig {
       pt.stroke(20, 178, 30, 188, 3.5f, I);
       pt.stroke(40, 178, 30, 188, 3.5f, I);
     } else if (it == "bell") {
-      pt.line(-6, 56, 0, 66, dark(p.under));
-      pt.line(6, 56, 0, 66, dark(p.under));
-      pt.ellipse(0, 70, 4, 4, p.item);
+      pt.line(-6, 54, 0, 60, dark(p.under));
+      pt.line(6, 54, 0, 60, dark(p.under));
+      pt.ellipse(0, 63, 4, 4, p.item);
+      pt.line(-1.5f, 66, 1.5f, 66, dark(p.item));
     } else if (it == "book") {
       pt.rect(-38, 100, 14, 20, I);
       pt.rect(-37, 102, 2, 16, ramp("white,ice"));
@@ -274,13 +280,14 @@ struct Fig {
       pt.dot(int(nm.x), int(nm.y), OUTLINE);
     }
     // nose and mouth
-    const Pt m = pt.at(0, 41);
-    pt.dot(int(m.x), int(m.y), small() ? dark(S) : pal("rose"));
-    if (!small()) {
-      pt.dot(int(m.x) - 1, int(m.y), dark(S));
+    if (small()) {
+      const Pt m = pt.at(0, 41);
+      pt.dot(int(m.x), int(m.y), dark(S));
+    } else {
       const Pt n = pt.at(1, 36);
       pt.dot(int(n.x), int(n.y), dark(S));
-      if (pt.sc() > 0.8f) {
+      mouth();
+      if (pt.sc() > 0.7f) {
         for (int side : {-1, 1}) {
           const Pt c = pt.at(side * 12.f, 38);
           pt.dot(int(c.x), int(c.y), pal("rose"));
@@ -311,14 +318,74 @@ struct Fig {
       pt.dot(cx, cy, E);
       return;
     }
-    const int w = std::max(2, int(std::lround(5 * pt.sc()))), h = std::max(3, int(std::lround(7 * pt.sc())));
+    const std::string& st = p.eyes;
+    int w = std::max(2, int(std::lround(5 * pt.sc()))), h = std::max(3, int(std::lround(7 * pt.sc())));
+    if (st == "wide") h += 1;
+    if (st == "narrow") w += 1, h = std::max(3, h - 2);
+    if (st == "sharp") w += 1, h = std::max(3, h - 1);
     const int x0 = cx - w / 2, y0 = cy - h / 2;
-    for (int i = -1; i <= w; ++i) pt.dot(x0 + i, y0, lash);  // upper lash
+    const bool outer_left = x < 0;  // which corner is the outer one
     for (int j = 1; j < h; ++j)
       for (int i = 0; i < w; ++i) pt.dot(x0 + i, y0 + j, j < h / 2 ? Ed : E);
     for (int j = 2; j < h - 1; ++j) pt.dot(x0 + w / 2 + look, y0 + j, lash);  // pupil
+    if (st == "narrow" || st == "sharp") pt.dot(x0 + w / 2 + look, y0 + 1, lash);
     pt.dot(x0 + (look < 0 ? w - 1 : 0), y0 + 1, pal("white"));
     if (h > 4) pt.dot(x0 + (look < 0 ? w - 1 : 0), y0 + 2, pal("white"));
+    if (st == "sleepy") {  // a heavy lid over the top of the eye
+      for (int i = 0; i < w; ++i) pt.dot(x0 + i, y0 + 1, mid(p.skin));
+      for (int i = -1; i <= w; ++i) pt.dot(x0 + i, y0 + 2, lash);
+    } else {
+      for (int i = -1; i <= w; ++i) pt.dot(x0 + i, y0, lash);  // upper lash
+    }
+    if (st == "sharp") pt.dot(outer_left ? x0 - 2 : x0 + w + 1, y0 - 1, lash);  // flicked outer corner
+    else pt.dot(outer_left ? x0 - 1 : x0 + w, y0 + 1, lash);
+    pt.dot(x0 + w / 2, y0 + h, darker(mid(p.skin)));  // lower lash hint
+  }
+
+  void mouth() {
+    const Pt m = pt.at(0, 41.5f);
+    const int mx = int(m.x), my = int(m.y);
+    const Rgb line = darker(dark(p.skin)), lip = pal("rose");
+    const std::string& st = p.mouth;
+    if (st == "smile") {
+      pt.dot(mx - 2, my - 1, line), pt.dot(mx - 1, my, line), pt.dot(mx, my, line), pt.dot(mx + 1, my - 1, line);
+    } else if (st == "flat") {
+      pt.dot(mx - 1, my, line), pt.dot(mx, my, line), pt.dot(mx + 1, my, line);
+    } else if (st == "open") {
+      pt.dot(mx - 1, my - 1, line), pt.dot(mx, my - 1, line), pt.dot(mx + 1, my - 1, line);
+      pt.dot(mx - 1, my, pal("red")), pt.dot(mx, my, lip), pt.dot(mx + 1, my, pal("red"));
+      pt.dot(mx, my + 1, line);
+    } else if (st == "grin") {
+      for (int i = -2; i <= 2; ++i) pt.dot(mx + i, my - 1, line);
+      for (int i = -1; i <= 1; ++i) pt.dot(mx + i, my, pal("white"));
+      pt.dot(mx - 2, my, line), pt.dot(mx + 2, my, line);
+      for (int i = -1; i <= 1; ++i) pt.dot(mx + i, my + 1, line);
+    } else if (st == "smirk") {
+      pt.dot(mx - 1, my, line), pt.dot(mx, my, line), pt.dot(mx + 1, my - 1, line);
+    } else {  // small
+      pt.dot(mx, my, lip), pt.dot(mx - 1, my, line);
+    }
+  }
+
+  // Brows above the eyes, drawn over the fringe.
+  void brows() {
+    const std::string& st = p.brows;
+    if (small() || st == "none" || p.has("skull")) return;
+    const Rgb c = darker(dark(p.hair));
+    for (int side : {-1, 1}) {
+      // inner and outer end heights in figure units (higher = smaller y)
+      float in = 24.5f, out = 24.5f;
+      if (st == "soft") out = 25.5f;
+      if (st == "angry") in = 27, out = 23;
+      if (st == "raised") in = 22.5f, out = 23.5f;
+      if (st == "worried") in = 22.5f, out = 26;
+      const Pt a = pt.at(side * 4.f, in), b = pt.at(side * 12.f, out);
+      const int n = int(std::fabs(b.x - a.x));
+      for (int i = 0; i <= n; ++i) {
+        const float t = n ? float(i) / n : 0;
+        pt.dot(int(a.x + (b.x - a.x) * t), int(std::lround(a.y + (b.y - a.y) * t)), c);
+      }
+    }
   }
 
   void front_hair() {
@@ -362,7 +429,8 @@ struct Fig {
     // a shine on the crown
     if (!small()) {
       const Rgb shine = H.at(0);
-      for (int k = -7; k <= 7; ++k) pt.put(-4 + k * 1.0f, 7 + k * k * 0.06f, shine);
+      // three small glints on the upper left of the crown
+      for (int k = 0; k < 3; ++k) pt.line(-12 + k * 5.f, 9 - k * 2.f, -10.5f + k * 5.f, 7 - k * 2.f, shine);
     }
   }
 
@@ -404,6 +472,13 @@ struct Fig {
     } else if (h == "helmet") {
       pt.poly({{-24, 26}, {-22, 6}, {-12, -4}, {12, -4}, {22, 6}, {24, 26}, {18, 44}, {18, 20}, {-18, 20}, {-18, 44}}, T);
       if (p.has("plume")) pt.poly({{0, -4}, {-6, -16}, {2, -22}, {18, -18}, {8, -8}}, p.trim);
+      if (p.has("visor")) {  // a closed visor with a glowing eye slit
+        pt.new_part();
+        pt.poly({{-19, 18}, {19, 18}, {18, 40}, {8, 48}, {-8, 48}, {-18, 40}}, T);
+        pt.new_part();
+        pt.stroke(-13, 30, 13, 30, 3, ramp(p.has("skull") ? "cyan" : "red,plum"));
+        pt.put(-8, 30, pal(p.eye == pal("red") ? "rose" : "white"));
+      }
     } else if (h == "cap" || h == "kerchief") {
       pt.poly({{-22, 20}, {-20, 4}, {-8, -4}, {8, -4}, {20, 4}, {22, 20}}, T);
       if (h == "cap") pt.poly({{-24, 20}, {26, 16}, {30, 22}, {-22, 24}}, T);
@@ -460,6 +535,7 @@ struct Fig {
     head_space(true);
     head();
     front_hair();
+    brows();
     hat();
     head_space(false);
     extras();
@@ -468,8 +544,9 @@ struct Fig {
 
 }  // namespace
 
-Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap, bool facing_left) {
+Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap, bool facing_left, float widen) {
   Painter pt(w, h);
+  pt.set_xstretch(widen);
   const float s = height / 212.f;
   Fig f{pt, p, facing_left ? -1 : 0};
   f.ox = w / 2.f, f.oy = h - foot_gap - 200 * s, f.s = s, f.mirror = facing_left;
@@ -480,9 +557,11 @@ Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap,
 
 Canvas face_picture(const Person& p) {
   Painter pt(48, 48);
-  const float s = 0.92f;
+  // head and hair above, the neck and the outfit's shoulders below the chin
+  const float s = 0.74f;
   Fig f{pt, p};
-  f.ox = 24, f.oy = 24 - 32 * s, f.s = s;
+  f.face = true;
+  f.ox = 24, f.oy = 0.5f + p.face_dy - 2 * s, f.s = s;
   f.draw();
   pt.outline(true);
   // the rim on the picture's own edges is not wanted: the face fills the cell

@@ -9,51 +9,35 @@
 #include <sstream>
 
 #include "actors.h"
+#include "monster_spec.h"
 #include "people.h"
 
 std::map<std::string, Person>& people_table();
 
 namespace {
 
-struct Spec {
-  std::string family;
-  std::map<std::string, std::string> kv;
-  std::string get(const std::string& k, const std::string& d) const {
-    auto it = kv.find(k);
-    return it == kv.end() ? d : it->second;
-  }
-  Ramp r(const std::string& k, const std::string& d) const { return ramp(get(k, d)); }
-  float num(const std::string& k, float d) const {
-    auto it = kv.find(k);
-    return it == kv.end() ? d : std::stof(it->second);
-  }
-  bool on(const std::string& k) const { return kv.count(k) > 0; }
-};
-
-// Eyes: a dark ring with a coloured middle and a light spot.
-void eye(Painter& pt, float x, float y, float r, Rgb iris, bool round = true) {
-  pt.ellipse(x, y, r, round ? r : r * 0.7f, flat(OUTLINE));
-  if (r * pt.sc() >= 1.5f) {
-    pt.ellipse(x, y, r * 0.62f, (round ? r : r * 0.7f) * 0.62f, flat(iris));
-    pt.put(x - r * 0.35f, y - r * 0.35f, pal("white"));
-  }
-}
-
 void blob(Painter& pt, const Spec& s) {
   const Ramp b = s.r("body", "lime,green,moss,slate");
-  pt.poly({{8, 62}, {56, 62}, {58, 52}, {52, 38}, {40, 24}, {34, 12}, {28, 22}, {14, 34}, {6, 50}}, b);
-  pt.ellipse(32, 48, 26, 16, b);
+  // a soft dome with a curled tip, a puddle at its foot
+  pt.poly({{4, 62}, {60, 62}, {60, 52}, {54, 38}, {42, 28}, {36, 20}, {38, 12}, {30, 16}, {24, 26}, {12, 36}, {4, 50}}, b);
+  pt.ellipse(32, 56, 29, 7, b);
   pt.new_part();
-  pt.ellipse(20, 38, 5, 3, flat(b.at(0)));
-  pt.put(20, 36, pal("white"));
-  if (s.on("nucleus")) pt.ellipse(36, 48, 7, 6, s.r("core", "navy,indigo"));
-  else {
-    eye(pt, 22, 46, 4.5f, s.r("eye", "night").base());
-    eye(pt, 36, 46, 4.5f, s.r("eye", "night").base());
-    pt.line(26, 54, 31, 54, OUTLINE);
+  pt.ellipse(16, 36, 4, 6, flat(b.at(0)));
+  pt.ellipse(16, 36, 2, 3.5f, flat(pal("white")));
+  pt.put(14, 45, pal("white"));
+  if (s.on("nucleus")) {
+    pt.ellipse(36, 46, 8, 7, s.r("core", "navy,indigo"));
+    pt.put(33, 43, b.at(0));
+  } else {
+    for (float ex : {22.f, 38.f}) {
+      pt.ellipse(ex, 44, 4.5f, 6, flat(OUTLINE));
+      pt.ellipse(ex - 1.2f, 42, 1.8f, 2.2f, flat(pal("white")));
+      pt.put(ex + 1.5f, 47, pal("white"));
+    }
+    pt.line(27, 53, 29, 55, OUTLINE), pt.line(29, 55, 31, 55, OUTLINE), pt.line(31, 55, 33, 53, OUTLINE);
   }
   pt.new_part();
-  pt.ellipse(50, 62, 4, 2, b);
+  pt.ellipse(57, 61, 4, 2, b);
 }
 
 void wisp(Painter& pt, const Spec& s) {
@@ -86,69 +70,13 @@ void sheet_ghost(Painter& pt, const Spec& s) {
     for (int k = 0; k < 4; ++k) pt.poly({{8.f + k * 14, 62}, {14.f + k * 14, 46}, {20.f + k * 14, 62}}, ramp("yellow,orange,red"));
 }
 
-// Four-legged beasts, head to the left.
-void quad(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "silver,grey,stone,ash");
-  const Ramp belly = s.r("belly", s.get("body", "silver,grey"));
-  const float L = s.num("legs", 12), by = 62 - L - 10;  // body centre height
-  const float head = s.num("head", 9);
-  const std::string tail = s.get("tail", "thin");
-  // far legs
-  pt.stroke(22, by + 6, 20, 61, 6, ramp(s.get("legs_far", "stone,ash")));
-  pt.stroke(46, by + 6, 48, 61, 6, ramp(s.get("legs_far", "stone,ash")));
-  pt.new_part();
-  if (tail == "thin") pt.stroke(52, by, 62, by - 14, 2.5f, ramp(s.get("tail_col", s.get("body", "grey"))));
-  if (tail == "bushy") pt.poly({{50, by - 2}, {62, by - 16}, {63, by - 2}, {56, by + 6}}, b);
-  if (tail == "stub") pt.ellipse(54, by - 3, 4, 4, b);
-  pt.new_part();
-  pt.ellipse(36, by, 18, 10, b);
-  if (s.on("mane")) pt.ellipse(22, by - 4, 11, 12, s.r("mane", "brown,umber"));
-  if (s.on("spots"))
-    for (int k = 0; k < 4; ++k) pt.ellipse(30 + k * 6.f, by - 4 + (k % 2) * 6.f, 1.6f, 1.6f, s.r("spot", "sky"));
-  pt.ellipse(36, by + 6, 12, 3, belly);
-  pt.new_part();
-  pt.stroke(26, by + 6, 25, 61, 6, b);
-  pt.stroke(44, by + 6, 45, 61, 6, b);
-  pt.new_part();
-  // head
-  const float hx = 16, hy = by - 6 - head * 0.3f;
-  const std::string ears = s.get("ears", "point");
-  if (ears == "point") {
-    pt.poly({{hx - 2, hy - head * 0.6f}, {hx + 2, hy - head * 1.5f}, {hx + 6, hy - head * 0.5f}}, b);
-    pt.poly({{hx + 4, hy - head * 0.6f}, {hx + 9, hy - head * 1.4f}, {hx + 10, hy - head * 0.3f}}, b);
-  } else if (ears == "round") {
-    pt.ellipse(hx + 2, hy - head * 0.9f, head * 0.45f, head * 0.45f, b);
-  } else if (ears == "long") {
-    pt.stroke(hx + 2, hy - head * 0.5f, hx + 4, hy - head * 2.4f, head * 0.45f, b);
-    pt.stroke(hx + 6, hy - head * 0.5f, hx + 10, hy - head * 2.2f, head * 0.45f, b);
-  }
-  pt.new_part();
-  pt.ellipse(hx, hy, head, head * 0.85f, b);
-  pt.ellipse(hx - head * 0.8f, hy + head * 0.25f, head * 0.6f, head * 0.45f, belly);
-  pt.new_part();
-  pt.put(hx - head * 1.35f, hy + head * 0.05f, OUTLINE);
-  eye(pt, hx - head * 0.2f, hy - head * 0.2f, std::max(1.6f, head * 0.22f), s.r("eye", "red").base());
-  if (s.on("teeth")) pt.rect(hx - head * 1.1f, hy + head * 0.55f, head * 0.35f, head * 0.4f, flat(pal("white")));
-  if (s.on("fangs")) {
-    pt.poly({{hx - head * 1.1f, hy + head * 0.5f}, {hx - head * 0.8f, hy + head * 1.1f}, {hx - head * 0.6f, hy + head * 0.5f}}, flat(pal("white")));
-  }
-  if (s.on("tusks")) pt.stroke(hx - head * 0.9f, hy + head * 0.5f, hx - head * 1.3f, hy - head * 0.3f, head * 0.25f, ramp("white,ice"));
-  if (s.on("horn")) pt.poly({{hx - 2, hy - head * 0.7f}, {hx - head * 0.6f, hy - head * 1.9f}, {hx + 3, hy - head * 0.8f}}, s.r("horn_col", "white,ice"));
-  if (s.on("horns")) {
-    pt.stroke(hx + 2, hy - head * 0.6f, hx - 4, hy - head * 1.8f, head * 0.3f, s.r("horn_col", "tan,ochre"));
-    pt.stroke(hx + 6, hy - head * 0.6f, hx + 10, hy - head * 1.8f, head * 0.3f, s.r("horn_col", "tan,ochre"));
-  }
-  if (s.on("sword")) pt.stroke(hx - head * 0.6f, hy + head * 0.5f, hx - head * 3.f, hy - head * 0.3f, 2.5f, ramp("white,silver"));
-  if (s.on("crown"))
-    pt.poly({{hx - 5, hy - head * 0.8f}, {hx - 4, hy - head * 1.5f}, {hx - 1, hy - head}, {hx + 2, hy - head * 1.6f}, {hx + 4, hy - head}, {hx + 7, hy - head * 1.5f}, {hx + 7, hy - head * 0.7f}}, ramp("yellow,orange"));
-  if (s.on("moss")) pt.ellipse(40, by - 8, 10, 4, ramp("green,moss"));
-}
-
 // Flyers: a round body with wings raised.
 void flyer(Painter& pt, const Spec& s) {
   const Ramp b = s.r("body", "ash,slate,night");
   const Ramp w = s.r("wing", s.get("body", "ash,slate"));
   const std::string kind = s.get("kind", "bird");
+  if (kind == "insect") return insect(pt, s);
+  if (kind == "bird") return bird(pt, s);
   const float cy = 34;
   if (kind == "insect") {
     const Ramp glass = ramp("white,ice,cyan");
@@ -337,46 +265,57 @@ void turtle(Painter& pt, const Spec& s) {
   pt.line(13, 31, 18, 31, OUTLINE);
 }
 
+// A hulking golem of crystal blocks: heavy fists, a small head sunk between
+// the shoulders, crystals growing from the back and a glowing core.
 void golem(Painter& pt, const Spec& s) {
   const Ramp b = s.r("body", "ice,silver,grey,stone");
-  pt.rect(16, 84, 12, 30, b), pt.rect(36, 84, 12, 30, b);
+  const Ramp core = s.r("core", "yellow,orange");
+  Ramp far = b;
+  for (int i = 0; i < b.n; ++i) far.c[i] = b.at(i + 1);
+  // crystals on the back
+  pt.poly({{40, 40}, {48, 8}, {54, 36}}, b);
+  pt.poly({{48, 44}, {62, 20}, {60, 48}}, b);
+  pt.poly({{30, 36}, {34, 14}, {40, 34}}, b);
   pt.new_part();
-  pt.poly({{8, 36}, {56, 36}, {52, 86}, {12, 86}}, b);
+  // far arm and fist
+  pt.stroke(48, 46, 56, 74, 13, far);
+  pt.stroke(56, 74, 52, 96, 12, far);
+  pt.ellipse(52, 100, 9, 8, far);
   pt.new_part();
-  pt.ellipse(32, 58, 7, 7, s.r("core", "yellow,orange"));
+  // legs
+  pt.poly({{34, 84}, {50, 84}, {52, 118}, {36, 118}}, far);
+  pt.poly({{32, 116}, {56, 116}, {56, 126}, {30, 126}}, far);
   pt.new_part();
-  pt.rect(0, 36, 12, 40, b);
-  pt.rect(52, 36, 12, 40, b);
+  pt.poly({{14, 86}, {32, 86}, {32, 118}, {14, 118}}, b);
+  pt.poly({{6, 116}, {34, 116}, {34, 126}, {4, 126}}, b);
   pt.new_part();
-  pt.rect(20, 16, 24, 20, b);
+  // torso with facets
+  pt.poly({{8, 40}, {54, 34}, {52, 66}, {44, 90}, {14, 92}, {10, 66}}, b);
+  pt.same_part(pt.part());
+  pt.line(10, 66, 52, 66, far.base());
+  pt.line(30, 38, 30, 50, far.base());
+  pt.line(18, 80, 28, 90, far.base());
   pt.new_part();
-  pt.rect(22, 24, 6, 3, s.r("core", "yellow,orange"));
-  pt.rect(34, 24, 6, 3, s.r("core", "yellow,orange"));
-}
-
-void dragon(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "rose,red,plum,night");
-  const Ramp w = s.r("wing", "red,plum,night");
-  const Ramp belly = s.r("belly", "yellow,tan,ochre");
-  pt.poly({{40, 44}, {44, 8}, {64, 2}, {60, 18}, {64, 30}, {56, 34}, {60, 48}, {52, 56}}, w);
+  pt.ellipse(30, 56, 7, 7, ramp("white,yellow"));
+  pt.ellipse(30, 56, 5, 5, core);
+  pt.put(28, 54, pal("white"));
   pt.new_part();
-  pt.stroke(48, 80, 64, 100, 8, b);
-  pt.stroke(46, 84, 52, 118, 10, b), pt.stroke(28, 84, 24, 118, 10, b);
+  // head
+  pt.poly({{18, 20}, {36, 18}, {40, 36}, {18, 38}}, b);
   pt.new_part();
-  pt.ellipse(38, 76, 20, 18, b);
-  pt.ellipse(32, 80, 10, 14, belly);
+  pt.rect(19, 26, 8, 3, core);
+  pt.rect(30, 26, 6, 3, core);
   pt.new_part();
-  pt.stroke(30, 64, 18, 36, 12, b);
+  // near shoulder, arm and fist
+  pt.poly({{0, 40}, {12, 30}, {26, 38}, {22, 54}, {6, 56}}, b);
   pt.new_part();
-  pt.ellipse(14, 30, 12, 9, b);
-  pt.poly({{6, 28}, {-6, 34}, {-4, 40}, {8, 38}}, b);
-  pt.poly({{18, 22}, {26, 8}, {24, 24}}, s.r("horn", "tan,ochre"));
+  pt.stroke(12, 54, 6, 78, 13, b);
+  pt.stroke(6, 78, 10, 98, 12, b);
   pt.new_part();
-  eye(pt, 10, 28, 2.6f, pal("yellow"));
-  if (s.on("fire")) pt.poly({{-4, 36}, {-16, 30}, {-14, 38}, {-20, 42}, {-6, 42}}, ramp("yellow,orange,red"));
-  pt.new_part();
-  pt.stroke(26, 86, 14, 98, 6, b);
-  pt.poly({{40, 44}, {30, 14}, {50, 4}, {46, 20}, {56, 26}}, w);
+  pt.ellipse(10, 104, 11, 10, b);
+  pt.same_part(pt.part());
+  pt.line(2, 102, 12, 102, far.base());
+  pt.line(2, 106, 12, 106, far.base());
 }
 
 // A vast stone gate with one eye and chains (the last foe).
@@ -486,13 +425,53 @@ void draw_family(Painter& pt, const Spec& s) {
   else if (f == "poltergeist") poltergeist(pt, s);
   else if (f == "hydra") hydra(pt, s);
   else if (f == "djinn") djinn(pt, s);
+  else if (f == "brute") brute(pt, s);
+  else if (f == "horse") horse(pt, s);
 }
 
 bool known_family(const std::string& f) {
   for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
-                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person"})
+                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider"})
     if (f == k) return true;
   return false;
+}
+
+// A person of people.txt riding a horse: the horse, the rider's near leg on
+// its flank, the rider from the hips up and a lowered lance in front.
+Canvas rider_picture(const Spec& s, int w, int h) {
+  const float uw = s.num("units_w", 80), uh = s.num("units_h", 128);
+  const float scale = std::min(float(w) / uw, float(h) / uh);
+  const float ox = (w - uw * scale) / 2, oy = h - 1 - uh * scale;
+  const Person& p = people_table()[s.get("id", "")];
+  Painter pt(w, h);
+  pt.transform(ox, oy, scale);
+  horse(pt, s);
+  pt.new_part();
+  tube(pt, {{40, 58}, {34, 70}, {38, 84}}, 10, 8, p.legs);
+  pt.ellipse(36, 86, 6, 3.5f, p.boots);
+  pt.outline(true);
+  Canvas out = pt.pic;
+  // the rider: a figure whose hips (figure unit 112 of 212) sit on the saddle
+  const float fh = s.num("rider_h", 100) * scale, fs = fh / 212.f;
+  const Canvas fig = figure_picture(p, w, h, fh, 1, true);
+  const int hip_row = int(h - 1 - 200 * fs + 112 * fs);
+  const Pt saddle = pt.at(42, 60);
+  const int dx = int(saddle.x - w / 2.f), dy = int(saddle.y) - hip_row;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const Rgb c = fig.get(x, y);
+      if (c == KEY_RGB || y > hip_row + 2) continue;
+      out.set(x + dx, y + dy, c);
+    }
+  // the lance, lowered toward the party
+  Painter lance(w, h);
+  lance.transform(ox, oy, scale);
+  lance.stroke(54, 44, -4, 66, 5, s.r("lance", "silver,grey,stone"));
+  lance.poly({{-4, 63}, {-18, 70}, {-2, 69}}, ramp("white,silver,stone"));
+  lance.poly({{30, 50}, {26, 62}, {36, 58}}, s.r("guard", "red,plum"));
+  lance.outline(true);
+  place(out, lance.pic, 0, 0);
+  return out;
 }
 
 // Picture of one monster in a w×h cell.
@@ -501,8 +480,9 @@ Canvas monster_picture(const Spec& s, int w, int h) {
     auto& people = people_table();
     const Person& p = people[s.get("id", "")];
     const float height = s.num("height", float(h) - 2);
-    return figure_picture(p, w, h, height, 1, true);
+    return figure_picture(p, w, h, height, 1, true, s.num("widen", 1.35f));
   }
+  if (s.family == "rider") return rider_picture(s, w, h);
   Painter pt(w, h);
   // the family's 64-unit box, scaled to the cell width; its bottom (the
   // ground line, unit 64 or the drawing's own height) on the cell's bottom

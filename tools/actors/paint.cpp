@@ -1,6 +1,8 @@
 #include "paint.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -85,7 +87,7 @@ void Painter::transform(float ox, float oy, float scale, bool mirror, float axis
 
 Pt Painter::tp(float x, float y) const {
   if (mirror_) x = 2 * axis_ - x;
-  return Pt{ox_ + x * scale_, oy_ + y * scale_};
+  return Pt{ox_ + x * scale_ * xs_, oy_ + y * scale_};
 }
 
 void Painter::dot(int x, int y, Rgb c) {
@@ -114,18 +116,53 @@ void Painter::shade_pixel(int x, int y, float t, const Ramp& r) {
 
 void Painter::rect(float x, float y, float w, float h, const Ramp& r) {
   const Pt a = tp(x, y), b = tp(x + w, y + h);
-  const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
-  const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
-  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const float hw = std::max(1.f, (x1 - x0) / 2), hh = std::max(1.f, (y1 - y0) / 2);
-  for (int py = int(std::lround(y0)); py < int(std::lround(y1)); ++py)
-    for (int px = int(std::lround(x0)); px < int(std::lround(x1)); ++px)
-      shade_pixel(px, py, 0.6f * (px + 0.5f - cx) / hw + 0.8f * (py + 0.5f - cy) / hh, r);
+  std::vector<Pt> pts{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  fill_poly(pts, r);
+}
+
+// Cel shading of a flat shape: a light rim along the edges that face the
+// top-left light, a shadow band along the edges facing away from it, and a
+// deeper shade at the very bottom-right edge of large shapes.
+void Painter::shade_mask(int x0, int y0, int x1, int y1, const std::function<bool(float, float)>& in, const Ramp& r) {
+  const float size = std::min(float(x1 - x0 + 1), float(y1 - y0 + 1));
+  const float d = std::max(1.f, std::min(6.f, size * 0.2f));
+  const float lit = size >= 5 ? 1.f : 0.f;
+  for (int py = y0; py <= y1; ++py)
+    for (int px = x0; px <= x1; ++px) {
+      const float sx = px + 0.5f, sy = py + 0.5f;
+      if (!in(sx, sy)) continue;
+      int level = 1;
+      if (!in(sx + d * 0.75f, sy + d)) level = 2;
+      if (size >= 14 && !in(sx + 1.f, sy + 1.2f)) level = 3;
+      if (lit > 0 && level == 1 && (!in(sx - 1.f, sy - 1.f) || !in(sx - 1.5f, sy))) level = 0;
+      shade_level(px, py, level, r);
+    }
+}
+
+void Painter::shade_level(int x, int y, int level, const Ramp& r) {
+  if (light_ == 0) level = 1;
+  static const int map[5][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 1, 1}, {0, 1, 2, 2}, {0, 1, 2, 3}};
+  dot(x, y, r.at(map[r.n][level]));
+}
+
+void Painter::fill_poly(const std::vector<Pt>& pts, const Ramp& r) {
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (Pt p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  auto in = [&](float sx, float sy) {
+    bool inside = false;
+    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+      if ((pts[i].y > sy) != (pts[j].y > sy) &&
+          sx < (pts[j].x - pts[i].x) * (sy - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
+        inside = !inside;
+    }
+    return inside;
+  };
+  shade_mask(int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1)), in, r);
 }
 
 void Painter::ellipse(float cx, float cy, float rx, float ry, const Ramp& r) {
   const Pt c = tp(cx, cy);
-  rx *= scale_, ry *= scale_;
+  rx *= scale_ * xs_, ry *= scale_;
   if (rx < 0.5f) rx = 0.5f;
   if (ry < 0.5f) ry = 0.5f;
   for (int py = int(std::floor(c.y - ry)); py <= int(std::ceil(c.y + ry)); ++py)
@@ -139,21 +176,7 @@ void Painter::poly(const std::vector<Pt>& pts_in, const Ramp& r) {
   if (pts_in.size() < 3) return;
   std::vector<Pt> pts;
   for (Pt p : pts_in) pts.push_back(tp(p.x, p.y));
-  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-  for (Pt p : pts) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-  const float hw = std::max(1.f, (x1 - x0) / 2), hh = std::max(1.f, (y1 - y0) / 2);
-  for (int py = int(std::floor(y0)); py <= int(std::ceil(y1)); ++py)
-    for (int px = int(std::floor(x0)); px <= int(std::ceil(x1)); ++px) {
-      const float sx = px + 0.5f, sy = py + 0.5f;
-      bool in = false;
-      for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        if ((pts[i].y > sy) != (pts[j].y > sy) &&
-            sx < (pts[j].x - pts[i].x) * (sy - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-          in = !in;
-      }
-      if (in) shade_pixel(px, py, 0.9f * (sx - cx) / hw + 0.25f * (sy - cy) / hh, r);
-    }
+  fill_poly(pts, r);
 }
 
 void Painter::stroke(float ax, float ay, float bx, float by, float width, const Ramp& r) {

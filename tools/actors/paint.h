@@ -4,6 +4,7 @@
 // figure and a darker line where a front part overlaps a back part.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ extern Rgb OUTLINE;  // the dark rim colour ("night")
 struct Ramp {
   Rgb c[4] = {};
   int n = 0;
-  Rgb at(int i) const { return c[i < 0 ? 0 : (i >= n ? n - 1 : i)]; }
+  Rgb at(int i) const { return c[i >= n ? (n > 0 ? n - 1 : 0) : (i < 0 ? 0 : i)]; }
   Rgb base() const { return at(n > 2 ? 1 : 0); }
 };
 // "a,b,c" or "a" (palette names) to a ramp.
@@ -49,6 +50,8 @@ class Painter {
   // Offsets and scale applied to every coordinate (and radius) given below.
   void transform(float ox, float oy, float scale, bool mirror = false, float mirror_axis = 0);
   float sc() const { return scale_; }
+  // Widens everything drawn after this call (stocky giants); 1 = normal.
+  void set_xstretch(float k) { xs_ = k; }
   // A point in picture pixels after the transform.
   Pt at(float x, float y) const { return tp(x, y); }
 
@@ -71,11 +74,14 @@ class Painter {
 
  private:
   void shade_pixel(int x, int y, float t, const Ramp& r);
+  void shade_level(int x, int y, int level, const Ramp& r);
+  void shade_mask(int x0, int y0, int x1, int y1, const std::function<bool(float, float)>& in, const Ramp& r);
+  void fill_poly(const std::vector<Pt>& pts, const Ramp& r);
   Pt tp(float x, float y) const;
   std::vector<int32_t> owner_;
   int part_ = 1;
   float light_ = 1.f;
-  float ox_ = 0, oy_ = 0, scale_ = 1;
+  float ox_ = 0, oy_ = 0, scale_ = 1, xs_ = 1;
   bool mirror_ = false;
   float axis_ = 0;
 };

@@ -90,7 +90,12 @@ bool load_people(const std::string& path, std::map<std::string, Person>& out) {
     else if (key == "trim") style_ramp(val, nullptr, &p.trim);
     else if (key == "hat") style_ramp(val, &p.hat_style, &p.hat);
     else if (key == "item") style_ramp(val, &p.item_style, &p.item);
-    else if (key == "flags") {
+    else if (key == "face") {
+      std::istringstream ss(val);
+      ss >> p.eyes >> p.brows >> p.mouth;
+    } else if (key == "face_dy") {
+      p.face_dy = std::stof(val);
+    } else if (key == "flags") {
       std::istringstream ss(val);
       std::string f;
       p.flags.clear();
@@ -401,6 +406,12 @@ void item(Pix& d, const Person& p, int facing, int hy) {
   const int x = facing == 1 ? 12 : (facing == 2 ? 3 : 3);
   if (facing == 3 && (it == "greatsword")) {
     d.v(7, hy + 3, 13, Il), d.v(8, hy + 3, 13, I), d.h(6, 9, hy + 8, G);
+    return;
+  }
+  if (it == "scythe") {
+    d.v(x, hy, 14, I);
+    const int dir = facing == 1 ? -1 : 1;  // the blade curls toward the body
+    d.p(x, hy - 1, pal("silver")), d.p(x + dir, hy - 1, pal("white")), d.p(x + 2 * dir, hy, pal("silver"));
     return;
   }
   if (it == "rod" || it == "staff" || it == "spear") {

@@ -17,6 +17,11 @@ struct Person {
   std::string outfit = "jacket";
   std::string hat_style;   // "" none, hood, tricorn, circlet, helmet, cap, shawl, leaf, kerchief, horns, crown
   std::string item_style;  // "" none, rod, staff, sword, greatsword, fan, lantern, knives, anchor, bell, book, spear, orb, harp
+  // Expression of the face: eye shape (round wide narrow sleepy sharp), brows
+  // (soft flat angry raised worried none) and mouth (smile flat open grin
+  // small smirk).
+  std::string eyes = "round", brows = "soft", mouth = "small";
+  float face_dy = 0;  // moves the head down in the face picture (tall hats)
   std::vector<std::string> flags;  // glasses, scarf, satchel, belt, beard, bandage, child, old, bells, streamers
   bool has(const std::string& f) const;
 };
@@ -31,6 +36,7 @@ Canvas walker(const Person& p, int facing, int frame);
 Canvas face_picture(const Person& p);
 // The full figure, in a picture of w×h; the figure is scaled so its height
 // is `height` pixels, feet on the bottom edge less `foot_gap`.
-Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap, bool facing_left = false);
+Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap, bool facing_left = false,
+                      float widen = 1);
 // The shop keeper's 160×160 bust.
 Canvas bust_picture(const Person& p, int w, int h);

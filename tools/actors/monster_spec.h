@@ -1,0 +1,38 @@
+// How one monster is drawn (a line of content/actors/monsters.txt) and the
+// small drawing helpers the monster families share.
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "paint.h"
+
+struct Spec {
+  std::string family;
+  std::map<std::string, std::string> kv;
+  std::string get(const std::string& k, const std::string& d) const {
+    auto it = kv.find(k);
+    return it == kv.end() ? d : it->second;
+  }
+  Ramp r(const std::string& k, const std::string& d) const { return ramp(get(k, d)); }
+  float num(const std::string& k, float d) const {
+    auto it = kv.find(k);
+    return it == kv.end() ? d : std::stof(it->second);
+  }
+  bool on(const std::string& k) const { return kv.count(k) > 0; }
+};
+
+// Eyes: a dark ring with a coloured middle and a light spot.
+void eye(Painter& pt, float x, float y, float r, Rgb iris, bool round = true);
+// A tapering tube along a polyline (tails, necks, limbs), width w0 to w1.
+void tube(Painter& pt, const std::vector<Pt>& path, float w0, float w1, const Ramp& r);
+// An ellipse turned by `deg` degrees, as a shaded polygon.
+void tilted(Painter& pt, float cx, float cy, float rx, float ry, float deg, const Ramp& r);
+
+// The families drawn in bestiary.cpp.
+void quad(Painter& pt, const Spec& s);
+void insect(Painter& pt, const Spec& s);
+void brute(Painter& pt, const Spec& s);
+void bird(Painter& pt, const Spec& s);
+void dragon(Painter& pt, const Spec& s);
+void horse(Painter& pt, const Spec& s);
