@@ -3,6 +3,7 @@
 // or opaque as the way it is drawn needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -151,6 +152,36 @@ TEST_F(SheetCells, WindowPartsSurviveStretching) {
       EXPECT_EQ(kit_image_pixel(cell_image[base + 1], 0, i), kit_image_pixel(cell_image[base], 7, i));
       EXPECT_EQ(kit_image_pixel(cell_image[base + 3], i, 0), kit_image_pixel(cell_image[base], i, 7));
     }
+  }
+}
+
+// The spell bolt plays frames 4..7 of its element at each place it strikes:
+// a small start, growth, a peak that fills most of the frame, then a fade
+// that thins out. Counted in coloured pixels (the dark outline excluded).
+TEST_F(SheetCells, BoltFramesStartSmallPeakAndFade) {
+  constexpr int32_t OUTLINE = 0x222034;
+  for (int32_t n = 0; n < 10; ++n) {
+    SCOPED_TRACE("effect sheet " + std::to_string(n + 1));
+    int32_t coloured[4] = {}, span_w[4] = {}, span_h[4] = {};
+    for (int32_t f = 0; f < 4; ++f) {
+      const int32_t handle = cell_image[3005 + 160 * n + f];
+      ASSERT_GT(handle, 0);
+      int32_t x0 = 32, x1 = -1, y0 = 32, y1 = -1;
+      for (int32_t y = 0; y < 32; ++y)
+        for (int32_t x = 0; x < 32; ++x) {
+          const int32_t p = kit_image_pixel(handle, x, y);
+          if (p == KEY) continue;
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+          if (p != OUTLINE) ++coloured[f];
+        }
+      span_w[f] = x1 - x0 + 1, span_h[f] = y1 - y0 + 1;
+    }
+    EXPECT_LT(coloured[0], coloured[1]);
+    EXPECT_LT(coloured[1], coloured[2]);
+    EXPECT_LT(coloured[3], coloured[2]) << "the last frame should fade";
+    EXPECT_GE(span_w[2], 24) << "the peak should fill the frame";
+    EXPECT_GE(span_h[2], 24) << "the peak should fill the frame";
+    EXPECT_LT(span_w[0] * span_h[0], span_w[2] * span_h[2]);
   }
 }
 

@@ -13,3 +13,10 @@ for s in system01 MAP01 MAP02 MAP03 MAP04 MAP05 Object BattleBG01 effect_moddead
 done
 # The ten effect sheets stacked, one element per row.
 convert "$data"/ZEPHRA_effect0[01][0-9].bmp -append -scale 200% "$out/sheet_effects.png"
+# Sample maps of the tiles side by side (world, town, cave): seams and
+# walls against floors show here first.
+for s in world town cave; do
+  "$build/tools/sheets/novareth-sheets" "sample=$here/content/pictures/samples/$s.txt" "$here/content" /tmp/novareth_sample_$$.bmp
+  convert /tmp/novareth_sample_$$.bmp -scale 200% "$out/tiles_${s}_sample.png"
+  rm -f /tmp/novareth_sample_$$.bmp
+done

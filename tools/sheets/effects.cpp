@@ -1,87 +1,178 @@
-// Battle effect sheets: eight 32×32 frames per element. Frame 0 is the
-// weapon streak, 1 a wide strike, 2 and 3 small and large impacts, 4..7 the
-// growing bolt.
+// Battle effect sheets: eight 32×32 frames per element.
+//   0     the weapon streak, a crescent from the top right to the bottom left
+//         (the battle slides it down-left across the target over 4 frames)
+//   1     two crossed streaks
+//   2, 3  a small and a large impact of the element (shown at random places)
+//   4..7  the spell bolt: start, growth, peak filling the frame, fade
+// Each element has its own shape so the ten read apart even at a glance.
 #include <cmath>
 
 #include "sheets.h"
 
 namespace {
 
+constexpr double kPi = 3.14159265358979;
+
+enum Style { SLASH, FLAME, ROCKS, GUST, SPLASH, CROSS, ORB, BUBBLES, RINGS, WISPS };
+
 struct Element {
   const char* c[4];  // core (lightest) to rim (darkest)
-  int rays;          // points of the burst outline
-  int style;         // 0 plain, 1 flames, 2 rocks, 3 swirl, 4 drops, 5 cross, 6 orb, 7 bubbles, 8 rings, 9 wisps
+  Style style;
 };
 
 const Element kElements[10] = {
-    {{"white", "ice", "silver", "grey"}, 4, 0},      // slash
-    {{"yellow", "orange", "red", "umber"}, 7, 1},    // fire
-    {{"tan", "ochre", "brown", "umber"}, 5, 2},      // earth
-    {{"white", "lime", "green", "teal"}, 3, 3},      // wind
-    {{"white", "cyan", "sky", "blue"}, 6, 4},        // water
-    {{"white", "yellow", "skin", "tan"}, 4, 5},      // holy
-    {{"pink", "purple", "plum", "night"}, 5, 6},     // dark
-    {{"lime", "khaki", "purple", "plum"}, 6, 7},     // poison
-    {{"white", "ice", "cyan", "sky"}, 8, 8},         // spirit
-    {{"ice", "silver", "grey", "plum"}, 5, 9},       // undeath
+    {{"white", "ice", "silver", "grey"}, SLASH},
+    {{"yellow", "orange", "red", "umber"}, FLAME},
+    {{"tan", "ochre", "brown", "umber"}, ROCKS},
+    {{"white", "lime", "green", "teal"}, GUST},
+    {{"white", "cyan", "sky", "blue"}, SPLASH},
+    {{"white", "yellow", "skin", "tan"}, CROSS},
+    {{"pink", "purple", "plum", "black"}, ORB},
+    {{"lime", "khaki", "purple", "plum"}, BUBBLES},
+    {{"white", "ice", "cyan", "sky"}, RINGS},
+    {{"ice", "silver", "grey", "purple"}, WISPS},
 };
 
 Rgb tone(const Element& e, int level) { return pal(e.c[level < 0 ? 0 : (level > 3 ? 3 : level)]); }
 
-// A burst of radius r at the frame centre in the element's style.
-void burst(Canvas& c, const Element& e, double r, int seed) {
+// Level 0 (core) .. 3 (rim) of the element's shape of size r at offset
+// (dx, dy) from the frame centre, or -1 outside it.
+int shape(const Element& e, double dx, double dy, double r, int seed) {
+  const double d = std::hypot(dx, dy), a = std::atan2(dy, dx);
+  auto by_depth = [](double dist, double edge) { return dist > edge ? -1 : std::min(3, int(dist / edge * 4.0)); };
+  switch (e.style) {
+    case SLASH: {  // a four-pointed glint with thin diagonal blades
+      const double blade = std::min(std::abs(dx - dy), std::abs(dx + dy)) / 1.414;
+      if (blade < 1.6 && d < r) return by_depth(d, r);
+      const double edge = r * 0.35 * (0.55 + 0.45 * std::pow(std::abs(std::cos(2 * a)), 6));
+      return by_depth(d, std::max(edge, r * 0.22));
+    }
+    case FLAME: {  // tongues licking upward from a low, round base
+      const double cy = dy - r * 0.45;
+      const double dd = std::hypot(dx, cy), aa = std::atan2(cy, dx);
+      const double up = std::max(0.0, -std::sin(aa));
+      const double edge = r * (0.55 + 0.95 * std::pow(up, 1.5) * (0.6 + 0.4 * std::cos(6 * aa + seed)));
+      return by_depth(dd, edge);
+    }
+    case ROCKS: {  // a jagged ring of shards thrown outward
+      const int sector = int(std::floor((a + kPi) / (2 * kPi) * 7));
+      const double mid = r * (0.6 + 0.08 * (hash_noise(sector, 0, seed) % 4));
+      const double far = std::abs(d - mid), width = r * (0.28 - 0.02 * (sector % 3));
+      const double gap = std::fmod((a + kPi) / (2 * kPi) * 7, 1.0);
+      if (gap < 0.18 || far > width) return d < r * 0.25 ? by_depth(d, r * 0.25) : -1;
+      return dy - dx < 0 ? 0 + int(far / width * 2) : 1 + int(far / width * 2);  // lit towards the top right
+    }
+    case GUST: {  // three curling arms
+      if (d > r) return -1;
+      double arm = std::fmod((a + kPi) / (2 * kPi / 3) + d * 0.09 * 3, 1.0);
+      if (arm < 0) arm += 1;
+      if (arm > 0.42 && d > r * 0.2) return -1;
+      return std::min(3, int(arm * 6) + int(d / r * 2));
+    }
+    case SPLASH: {  // a crown of water: ring with spikes and a bright core
+      const double crest = r * (0.72 + 0.22 * std::pow(std::abs(std::cos(4 * a + seed)), 4));
+      if (d < r * 0.3) return by_depth(d, r * 0.3);
+      if (d < crest && d > r * 0.5) return 1 + int((d - r * 0.5) / (crest - r * 0.5 + 0.01) * 2.9);
+      return -1;
+    }
+    case CROSS: {  // a cross of light with a halo
+      const double w = std::max(0.6, 2.4 * (1.0 - d / r));
+      if ((std::abs(dx) < w || std::abs(dy) < w) && d < r) return std::min(2, int(d / r * 3));
+      const double diag = std::min(std::abs(dx - dy), std::abs(dx + dy)) / 1.414;
+      if (diag < 0.9 && d < r * 0.6) return 2;
+      if (d < r * 0.42) return by_depth(d, r * 0.42);
+      if (std::abs(d - r * 0.62) < 0.8) return 3;
+      return -1;
+    }
+    case ORB: {  // a black heart with a violet rim and tendrils
+      const double edge = r * (0.7 + 0.3 * std::pow(std::abs(std::cos(2.5 * a + d * 0.25 + seed)), 3));
+      if (d > edge) return -1;
+      if (d < edge * 0.55) return 3;
+      return d > edge - 1.2 ? 0 : (d > edge * 0.8 ? 1 : 2);
+    }
+    case BUBBLES: {  // a cluster of bubbles around a green cloud
+      static const double P[7][3] = {{0, 0, 0.45}, {-0.55, -0.4, 0.3}, {0.55, -0.45, 0.28}, {-0.6, 0.45, 0.26},
+                                     {0.6, 0.5, 0.3}, {0, -0.78, 0.2}, {0.05, 0.8, 0.2}};
+      for (const auto& p : P) {
+        const double bx = dx - p[0] * r, by = dy - p[1] * r, br = p[2] * r + 0.8;
+        const double bd = std::hypot(bx, by);
+        if (bd > br) continue;
+        if (bx < -br * 0.2 && by < -br * 0.2 && bd > br * 0.45 && bd < br * 0.8) return 0;  // the shine
+        return bd > br - 1.1 ? 2 : (bd > br * 0.6 ? 1 : 3);
+      }
+      return -1;
+    }
+    case RINGS: {  // concentric waves of the mind
+      if (d > r) return -1;
+      const int band = int(d) % 5;
+      if (d < r * 0.25) return 0;
+      return band == 0 ? 0 : (band == 1 ? 1 : (band == 4 ? 2 : -1));
+    }
+    case WISPS: {  // pale flames curling up around a dark centre
+      const double cy = dy - r * 0.1;
+      const double aa = std::atan2(cy, dx), dd = std::hypot(dx, cy);
+      const double arms = 0.5 + 0.5 * std::cos(4 * aa + dd * 0.35 + seed);
+      const double edge = r * (0.45 + 0.55 * std::pow(arms, 3));
+      if (dd > edge) return -1;
+      if (dd < r * 0.2) return 3;
+      return std::min(3, int(dd / edge * 3.5));
+    }
+  }
+  return -1;
+}
+
+// Paints the shape of size r; `thin` (0..256) knocks holes into it and
+// hollows the middle for the fading frame.
+void paint_shape(Canvas& c, const Element& e, double r, int seed, int thin = 0) {
   for (int y = 0; y < 32; ++y)
     for (int x = 0; x < 32; ++x) {
       const double dx = x - 15.5, dy = y - 15.5;
-      const double a = std::atan2(dy, dx);
-      double d = std::hypot(dx, dy);
-      double edge = r * (0.8 + 0.25 * std::cos(e.rays * a + seed));
-      if (e.style == 1) edge = r * (0.75 + 0.35 * std::max(0.0, -std::sin(a)) * (0.6 + 0.4 * std::cos(7 * a + seed)));
-      if (e.style == 3) d = std::hypot(dx, dy) * (1.0 + 0.25 * std::sin(a * 2 + d * 0.5));
-      if (e.style == 5 && (std::abs(dx) < 2.0 || std::abs(dy) < 2.0)) edge = r * 1.4;
-      if (d > edge) continue;
-      const int level = int(d / edge * 4.0);
-      Rgb col = tone(e, level);
-      if (e.style == 8 && (int(d) % 4 == 3)) col = tone(e, 0);
-      if (e.style == 6 && d < edge * 0.5) col = pal("black");
-      if (hash_noise(x, y, seed) < 20) col = tone(e, level + 1);
-      c.set(x, y, col);
+      int level = shape(e, dx, dy, r, seed);
+      if (level < 0) continue;
+      if (thin > 0) {
+        if (std::hypot(dx, dy) < r * thin / 512.0) continue;
+        if (hash_noise(x, y, seed + 11) < thin / 2) continue;
+        level += 1;
+      } else if (hash_noise(x, y, seed) < 14) {
+        level += 1;
+      }
+      c.set(x, y, tone(e, level));
     }
-  // Particles around the burst.
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * 0.785 + seed;
-    const int px = 16 + int(std::cos(a) * (r + 3)), py = 16 + int(std::sin(a) * (r + 3));
+}
+
+// Sparks flung outward at distance dist (larger for later frames).
+void sparks(Canvas& c, const Element& e, double dist, int count, int seed) {
+  for (int i = 0; i < count; ++i) {
+    const double a = i * 2 * kPi / count + (hash_noise(i, 5, seed) % 40) / 40.0;
+    const double rr = dist * (0.85 + (hash_noise(i, 6, seed) % 30) / 100.0);
+    const int px = 16 + int(std::lround(std::cos(a) * rr)), py = 16 + int(std::lround(std::sin(a) * rr));
     switch (e.style) {
-      case 2: c.fill(px - 1, py - 1, 3, 3, tone(e, 2)); c.set(px - 1, py - 1, tone(e, 0)); break;
-      case 4: c.set(px, py, tone(e, 0)); c.set(px, py + 1, tone(e, 1)); break;
-      case 7: ring(c, px, py, 1, tone(e, 0)); break;
-      case 9: c.set(px, py, tone(e, 0)); c.set(px, py - 1, tone(e, 1)); c.set(px + 1, py - 2, tone(e, 2)); break;
+      case ROCKS: c.fill(px - 1, py - 1, 2, 2, tone(e, 2)); c.set(px - 1, py - 1, tone(e, 0)); break;
+      case SPLASH: c.set(px, py, tone(e, 0)); c.set(px, py + 1, tone(e, 2)); break;
+      case BUBBLES: c.set(px, py, tone(e, 0)); c.set(px + 1, py, tone(e, 2)); c.set(px, py + 1, tone(e, 2)); break;
+      case FLAME: case WISPS: c.set(px, py, tone(e, 0)); c.set(px, py + 1, tone(e, 1)); break;
       default: c.set(px, py, tone(e, i % 2)); break;
     }
   }
 }
 
-// A curved streak from the top right to the bottom left.
-void streak(Canvas& c, const Element& e, int width) {
-  for (int t = 0; t < 28; ++t) {
-    const double u = t / 27.0;
-    const int x = int(28 - 24 * u), y = int(3 + 24 * u + 5 * std::sin(u * 3.14159));
-    const int w = int(width * std::sin(u * 3.14159)) + 1;
-    for (int k = -w; k <= w; ++k) {
-      const int lv = std::abs(k) * 3 / (w + 1);
-      c.set(x + k, y + k / 2, tone(e, lv));
+// A crescent streak from the top right to the bottom left, widest in the
+// middle and bowed towards the bottom right; the element's colours run
+// from the bright cutting edge to the trailing rim.
+void streak(Canvas& c, const Element& e, bool mirrored, int width) {
+  for (int t = 0; t <= 60; ++t) {
+    const double u = t / 60.0;
+    double x = 30 - 28 * u, y = 1 + 28 * u;
+    const double bow = 6.0 * std::sin(u * kPi);
+    x += bow * 0.7, y += bow * 0.7;
+    const double w = width * std::sin(u * kPi) + 0.6;
+    for (double k = 0; k <= w; k += 0.5) {
+      const int lv = int(k / (w + 0.01) * 4);
+      int px = int(std::lround(x - k * 0.7)), py = int(std::lround(y - k * 0.7));
+      if (mirrored) px = 31 - px;
+      c.set(px, py, tone(e, lv));
     }
   }
-}
-
-void spark(Canvas& c, const Element& e, int r) {
-  for (int k = -r; k <= r; ++k) {
-    const int lv = std::abs(k) * 3 / (r + 1);
-    c.set(16 + k, 16, tone(e, lv));
-    c.set(16, 16 + k, tone(e, lv));
-    if (std::abs(k) < r * 2 / 3) c.set(16 + k, 16 + k, tone(e, lv + 1)), c.set(16 + k, 16 - k, tone(e, lv + 1));
-  }
-  disc(c, 16, 16, r / 4, tone(e, 0));
 }
 
 }  // namespace
@@ -90,13 +181,19 @@ Canvas build_effect(const SheetContext&, int n) {
   if (n < 1 || n > 10) die("no effect sheet " + std::to_string(n));
   const Element& e = kElements[n - 1];
   Canvas sheet(256, 32);
+  const int seed = n * 7;
   for (int f = 0; f < 8; ++f) {
     Canvas c(32, 32);
-    if (f == 0) streak(c, e, 3);
-    else if (f == 1) { streak(c, e, 5); spark(c, e, 5); }
-    else if (f == 2) spark(c, e, 6);
-    else if (f == 3) burst(c, e, 8, n * 3);
-    else burst(c, e, 5 + 3 * (f - 4), n * 5 + f);
+    switch (f) {
+      case 0: streak(c, e, false, 5); break;
+      case 1: streak(c, e, false, 4); streak(c, e, true, 4); break;
+      case 2: paint_shape(c, e, 9, seed); sparks(c, e, 12, 6, seed); break;
+      case 3: paint_shape(c, e, 13, seed + 1); sparks(c, e, 14.5, 8, seed + 1); break;
+      case 4: paint_shape(c, e, 6, seed + 2); sparks(c, e, 9, 4, seed + 2); break;           // start
+      case 5: paint_shape(c, e, 11, seed + 3); sparks(c, e, 13.5, 8, seed + 3); break;        // growing
+      case 6: paint_shape(c, e, 15.5, seed + 4); break;                                       // peak
+      default: paint_shape(c, e, 15.5, seed + 4, 300); sparks(c, e, 15, 10, seed + 5); break;  // fade
+    }
     outline(c, pal("night"));
     sheet.blit(c, 32 * f, 0);
   }

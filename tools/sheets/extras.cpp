@@ -5,74 +5,157 @@
 
 namespace {
 
-// A ship's hull seen from the side, bow to the right, in a 32×32 canvas.
-void hull_side(Canvas& c, const char* dark, const char* mid, const char* light, int top) {
-  for (int y = top; y < top + 8; ++y) {
-    const int depth = y - top;
-    const int x0 = 3 + depth / 2, x1 = 28 - depth;
-    for (int x = x0; x <= x1; ++x) c.set(x, y, depth == 0 ? pal(light) : (depth < 3 ? pal(mid) : pal(dark)));
+// ---- vehicles: 32×32, light from the top left, a dark outline -------------
+
+// Wooden hull seen from the side, bow to the right, between x0 and x1 with
+// its deck at `deck`; the stern rises into a small castle.
+void hull_side(Canvas& c, int x0, int x1, int deck, int depth) {
+  for (int y = deck; y < deck + depth; ++y) {
+    const int k = y - deck;
+    const int left = x0 + k * k / (depth + 1), right = x1 - k * k * 2 / depth;
+    for (int x = left; x <= right; ++x) {
+      const char* col = k == 0 ? "tan" : (k < 2 ? "brown" : (k < depth - 2 ? "brown" : "umber"));
+      if (k >= 2 && k < depth - 2 && (x + k) % 6 == 0) col = "umber";  // plank seams
+      c.set(x, y, pal(col));
+    }
   }
-  for (int x = 5; x <= 25; x += 5) c.set(x, top + 3, pal("tan"));
+  for (int x = x0 + 1; x < x1 - 1; ++x) c.set(x, deck + 2, pal("ochre"));  // the wale
+  // Raised stern castle and the bowsprit.
+  c.fill(x0, deck - 3, 6, 3, pal("brown"));
+  for (int x = x0; x < x0 + 6; ++x) c.set(x, deck - 3, pal("tan"));
+  c.set(x0 + 2, deck - 2, pal("yellow"));
+  line(c, x1 - 1, deck, x1 + 3, deck - 4, pal("umber"));
 }
 
-void hull_front(Canvas& c, const char* dark, const char* mid, const char* light, int top, bool bow) {
-  for (int y = top; y < top + 11; ++y) {
-    const int depth = y - top;
-    const int half = bow ? 7 - depth * depth / 18 : 7 - depth / 4;
-    for (int x = 16 - half; x < 16 + half; ++x)
-      c.set(x, y, depth == 0 ? pal(light) : (x < 14 ? pal(mid) : pal(dark)));
+// Hull seen from the bow (front) or the stern (back), centred.
+void hull_end(Canvas& c, int deck, int half, int depth, bool stern) {
+  for (int y = deck; y < deck + depth; ++y) {
+    const int k = y - deck;
+    const int h = stern ? half - k / 2 : half - k * k * half / (depth * depth) - k / 3;
+    for (int x = 16 - h; x < 16 + h; ++x) {
+      const char* col = k == 0 ? "tan" : (x < 16 - h / 3 ? "brown" : (x < 16 + h / 3 ? "brown" : "umber"));
+      if (k == 0 && (x == 16 - h || x == 15 + h)) col = "ochre";
+      c.set(x, y, pal(col));
+    }
   }
+  if (stern) {  // the stern windows glow
+    for (int x = 12; x < 21; x += 3) c.fill(x, deck + 2, 2, 2, pal("yellow"));
+    c.fill(13, deck - 3, 7, 3, pal("brown"));
+    for (int x = 13; x < 20; ++x) c.set(x, deck - 3, pal("tan"));
+  } else {
+    c.set(16, deck + depth - 1, pal("umber"));
+  }
+}
+
+// A little foam at the waterline.
+void wake(Canvas& c, int y, int x0, int x1) {
+  for (int x = x0; x <= x1; x += 3) c.set(x, y, pal(x % 2 ? "white" : "ice"));
 }
 
 Canvas ship(int facing) {
   Canvas c(32, 32);
   if (facing == 2 || facing == 4) {
-    hull_side(c, "umber", "brown", "tan", 20);
-    line(c, 15, 3, 15, 20, pal("umber"));
-    for (int y = 5; y < 18; ++y) {
-      const int bulge = (y - 5) * (17 - y) / 12;
-      for (int x = 9; x <= 19 + bulge; ++x) c.set(x, y, x > 17 + bulge ? pal("silver") : pal("white"));
-    }
-    c.fill(16, 2, 5, 3, pal("red"));
-    line(c, 25, 20, 30, 14, pal("umber"));
-  } else {
-    hull_front(c, "umber", "brown", "tan", 18, facing == 1);
-    line(c, 16, 2, 16, 18, pal("umber"));
-    for (int y = 5; y < 17; ++y)
-      for (int x = 6; x < 26; ++x) {
-        const bool edge = x == 6 || x == 25 || y == 5;
-        c.set(x, y, facing == 1 ? (edge ? pal("silver") : pal("white")) : (edge ? pal("grey") : pal("silver")));
+    hull_side(c, 2, 26, 21, 7);
+    line(c, 15, 2, 15, 21, pal("umber"));
+    c.fill(11, 4, 9, 1, pal("brown"));  // the yard
+    // A square sail bellied by the wind: white, shaded towards the bow.
+    for (int y = 5; y < 19; ++y) {
+      const int bulge = (y - 5) * (19 - y) / 14;
+      for (int x = 9; x <= 19 + bulge; ++x) {
+        const char* col = x > 17 + bulge ? "silver" : (x < 11 ? "ice" : "white");
+        if (y == 18) col = "silver";
+        c.set(x, y, pal(col));
       }
-    if (facing == 1) c.fill(14, 9, 4, 4, pal("red"));
-    c.fill(16, 1, 4, 3, pal("red"));
+    }
+    c.fill(13, 9, 3, 3, pal("red"));  // the emblem
+    c.set(13, 9, pal("rose"));
+    c.fill(16, 1, 4, 2, pal("red"));  // the pennant
+    c.set(20, 1, pal("red"));
+  } else {
+    const bool back = facing == 3;
+    hull_end(c, 21, 11, 8, back);
+    line(c, 16, 1, 16, 21, pal("umber"));
+    c.fill(5, 4, 22, 1, pal("brown"));
+    for (int y = 5; y < 19; ++y) {
+      const int sag = (y > 15) ? (y - 15) : 0;
+      for (int x = 6 + sag / 2; x < 26 - sag / 2; ++x) {
+        const char* col = back ? (x < 9 ? "grey" : "silver") : (x < 9 ? "ice" : (x > 22 ? "silver" : "white"));
+        if (y == 5) col = back ? "grey" : "ice";
+        c.set(x, y, pal(col));
+      }
+    }
+    if (!back) {
+      c.fill(14, 9, 4, 4, pal("red"));
+      c.set(14, 9, pal("rose"));
+    } else {
+      line(c, 7, 6, 24, 6, pal("grey"));
+    }
+    c.fill(16, 0, 4, 2, pal("red"));
+  }
+  outline(c, pal("night"));
+  if (facing == 2 || facing == 4) wake(c, 29, 6, 24);
+  else wake(c, 30, 11, 21);
+  return facing == 2 ? flip_x(c) : c;
+}
+
+// The flying ship: a striped balloon over a wooden gondola with a
+// propeller at the stern.
+Canvas airship(int facing) {
+  Canvas c(32, 32);
+  const bool side = facing == 2 || facing == 4;
+  // The envelope: lit at the top left, red with gold bands.
+  const int ex = side ? 2 : 5, ew = side ? 27 : 22, ey = 1, eh = 15;
+  for (int y = ey; y < ey + eh; ++y)
+    for (int x = ex; x < ex + ew; ++x) {
+      const double u = (x - ex + 0.5) / ew * 2 - 1, v = (y - ey + 0.5) / eh * 2 - 1;
+      const double d = u * u + v * v;
+      if (d > 1) continue;
+      const double light = -u * 0.5 - v * 0.7;
+      const char* col = light > 0.55 ? "pink" : (light > -0.1 ? "rose" : (light > -0.6 ? "red" : "plum"));
+      const bool band = side ? (std::abs(x - (ex + ew / 2)) == 5 || std::abs(x - (ex + ew / 2)) == 6)
+                             : (y == ey + eh / 2 || y == ey + eh / 2 + 1);
+      if (band) col = light > -0.2 ? "yellow" : "ochre";
+      c.set(x, y, pal(col));
+    }
+  c.set(ex + ew / 4, ey + 3, pal("white"));
+  // Rigging down to the gondola.
+  const int gy = 20;
+  if (side) {
+    for (int k = 0; k < 3; ++k) line(c, 9 + 7 * k, ey + eh - 1, 8 + 7 * k + (k - 1), gy, pal("umber"));
+    hull_side(c, 5, 24, gy, 6);
+    // The propeller behind the stern: a hub and two blades.
+    c.fill(1, gy, 3, 2, pal("grey"));
+    line(c, 1, gy - 4, 1, gy + 5, pal("silver"));
+    c.set(1, gy - 4, pal("white"));
+    // A fin under the envelope's tail.
+    c.fill(3, ey + eh - 4, 3, 4, pal("plum"));
+  } else {
+    const bool back = facing == 3;
+    for (int k = -1; k <= 1; k += 2) line(c, 16 + 7 * k, ey + eh - 2, 16 + 5 * k, gy, pal("umber"));
+    hull_end(c, gy, 7, 7, back);
+    if (back) {  // the propeller disc seen from behind
+      ring(c, 16, gy + 3, 3, pal("silver"));
+      c.fill(15, gy + 2, 2, 2, pal("grey"));
+    }
   }
   outline(c, pal("night"));
   return facing == 2 ? flip_x(c) : c;
 }
 
-Canvas airship(int facing) {
+// The flying ship's shadow: solid in the middle, dithered towards the rim
+// so it sits softly on any ground.
+Canvas airship_shadow() {
   Canvas c(32, 32);
-  if (facing == 2 || facing == 4) {
-    hull_side(c, "plum", "purple", "pink", 16);
-    // Swept wings and a rotor on a short mast.
-    for (int y = 10; y < 17; ++y)
-      for (int x = 6 + (y - 10); x < 18; ++x) c.set(x, y, y == 10 ? pal("white") : pal("ice"));
-    line(c, 17, 4, 17, 16, pal("umber"));
-    line(c, 9, 4, 25, 4, pal("silver"));
-    c.fill(15, 3, 5, 2, pal("yellow"));
-    c.fill(27, 14, 3, 3, pal("yellow"));
-  } else {
-    hull_front(c, "plum", "purple", "pink", 14, facing == 1);
-    for (int y = 15; y < 20; ++y)
-      for (int x = 1; x < 31; ++x)
-        if (std::abs(x - 16) > 5) c.set(x, y, y == 15 ? pal("white") : pal("ice"));
-    line(c, 16, 4, 16, 14, pal("umber"));
-    line(c, 6, 4, 26, 4, pal("silver"));
-    c.fill(14, 3, 5, 2, pal("yellow"));
-    if (facing == 1) c.fill(14, 20, 4, 3, pal("yellow"));
-  }
-  outline(c, pal("night"));
-  return facing == 2 ? flip_x(c) : c;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const double u = (x - 15.5) / 12.0, v = (y - 23.5) / 4.5;
+      const double d = u * u + v * v;
+      if (d > 1) continue;
+      if (d > 0.55 && (x + y) % 2) continue;
+      if (d > 0.85 && (x % 2 || y % 2)) continue;
+      c.set(x, y, pal("night"));
+    }
+  return c;
 }
 
 // ---- battle backgrounds: 32×32 strips that repeat across the top ----------
@@ -124,9 +207,7 @@ Canvas build_object(const SheetContext&) {
     sheet.blit(ship(f), 0, 32 * (f - 1));
     sheet.blit(airship(f), 32, 32 * (f - 1));
   }
-  Canvas shadow(32, 32);
-  ellipse(shadow, 5, 19, 22, 8, pal("night"));
-  sheet.blit(shadow, 32, 128);
+  sheet.blit(airship_shadow(), 32, 128);
   return sheet;
 }
 

@@ -2,7 +2,8 @@
 //
 // Paints one picture sheet of the game from the text sources in content/
 // and writes it as a 24-bit BMP on the colour key (5, 5, 5).
-// SHEET is one of: system object battlebg dissolve effectN title mapN.
+// SHEET is one of: system object battlebg dissolve effectN title mapN,
+// or sample=LAYOUT.txt for a picture of a sample map (documentation only).
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   else if (sheet == "dissolve") out = build_dissolve(ctx);
   else if (sheet == "title") out = build_title(ctx);
   else if (sheet.rfind("effect", 0) == 0) out = build_effect(ctx, std::atoi(sheet.c_str() + 6));
+  else if (sheet.rfind("sample=", 0) == 0) out = build_sample(ctx, sheet.substr(7));
   else if (sheet.rfind("map", 0) == 0) out = build_map_sheet(ctx, std::atoi(sheet.c_str() + 3));
   else die("unknown sheet " + sheet);
   if (out.w == 0) die("sheet " + sheet + " painted nothing");

@@ -20,5 +20,8 @@ Canvas build_title(const SheetContext& ctx);
 // Map tile sheet n = 1..5 (5 = the object tiles).
 Canvas build_map_sheet(const SheetContext& ctx, int n);
 
+// A sample map painted from a layout file of tile names (for docs only).
+Canvas build_sample(const SheetContext& ctx, const std::string& layout);
+
 // Loads a grid file of content/pictures/ or stops the tool.
 std::map<std::string, Canvas> grids_of(const SheetContext& ctx, const std::string& file);

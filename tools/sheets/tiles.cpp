@@ -31,6 +31,17 @@ std::vector<Entry> read_table(const std::string& path) {
 
 }  // namespace
 
+void add_ground_tiles(TileSet& set, const Grids& g) {
+  add_world_tiles(set, g);
+  add_town_tiles(set, g);
+  add_cave_tiles(set, g);
+  add_hall_tiles(set, g);
+  add_town_extras(set, g);
+  add_world_extras(set, g);
+  add_cave_extras(set, g);
+  add_hall_extras(set, g);
+}
+
 Canvas build_map_sheet(const SheetContext& ctx, int n) {
   if (n < 1 || n > 5) die("no map sheet " + std::to_string(n));
   Grids g;
@@ -42,10 +53,7 @@ Canvas build_map_sheet(const SheetContext& ctx, int n) {
   if (n == 5) {
     add_object_tiles(set, g);
   } else {
-    add_world_tiles(set, g);
-    add_town_tiles(set, g);
-    add_cave_tiles(set, g);
-    add_hall_tiles(set, g);
+    add_ground_tiles(set, g);
   }
 
   auto paint = [&](const std::string& name) {

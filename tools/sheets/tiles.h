@@ -16,6 +16,13 @@ void add_town_tiles(TileSet& set, const Grids& g);
 void add_cave_tiles(TileSet& set, const Grids& g);
 void add_hall_tiles(TileSet& set, const Grids& g);
 void add_object_tiles(TileSet& set, const Grids& g);
+// Further ground tiles added after the first sets, by theme.
+void add_town_extras(TileSet& set, const Grids& g);
+void add_world_extras(TileSet& set, const Grids& g);
+void add_cave_extras(TileSet& set, const Grids& g);
+void add_hall_extras(TileSet& set, const Grids& g);
+// Every ground tile painter (all of the above but the objects).
+void add_ground_tiles(TileSet& set, const Grids& g);
 
 // ---- shared helpers ----------------------------------------------------------
 // A seamless 16×16 texture: each pixel picks one of the colours by smooth
@@ -33,5 +40,8 @@ void speckle(Canvas& c, const char* color, int p, int seed);
 Canvas bricks(const char* mortar, const char* face, const char* light, int bw, int bh, int seed);
 // Planks along x (vertical = false) or y.
 Canvas planks(const char* dark, const char* mid, const char* light, bool vertical, int seed);
+// Marks a tile as a wall seen from the front: a lit coping along the top
+// (rows 0..2), its shadow on row 3, and a dark foot line at the bottom.
+void wall_cap(Canvas& c, const char* top, const char* light, const char* shadow);
 // A bevelled block edge: light on top/left, dark on bottom/right.
 void bevel(Canvas& c, int x, int y, int w, int h, const char* light, const char* dark);

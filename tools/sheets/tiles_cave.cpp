@@ -5,18 +5,85 @@
 
 namespace {
 
-Canvas cave_floor(int seed = 51) { return texture({"umber", "brown", "brown", "ochre"}, seed, 4, 40); }
+// Packed earth: two soft shades of brown with a few grit specks.
+Canvas cave_floor(int seed = 51) {
+  Canvas c = texture({"brown", "brown", "brown", "ochre"}, seed, 8, 12);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const int n = hash_noise(x, y, seed + 3);
+      if (n < 10) c.set(x, y, pal("umber"));
+      else if (n > 250) c.set(x, y, pal("tan"));
+    }
+  return c;
+}
 
-// A rock face: light top, darker courses below, a black foot line.
-Canvas rock_wall(const char* dark, const char* mid, const char* light, const char* top, int seed) {
-  Canvas c = texture({dark, mid, mid, light}, seed, 4, 60);
-  for (int x = 0; x < 16; ++x) {
-    const int crack = 4 + hash_noise(x / 4, 0, seed) % 4;
-    c.set(x, crack + (x % 4 == 0), pal(dark));
-    c.set(x, 11 + (x % 5 == 0), pal(dark));
-    c.set(x, 0, pal(top));
+// A rock face seen from the front, the way a cave wall stands above the
+// floor: a lit ridge along the top, a darker face split into facets by
+// cracks (each facet lit on its left, shaded on its right, darker towards
+// the foot) and a black shadow line where it meets the floor. Colours go
+// from the deepest shadow to the ridge.
+Canvas rock_wall(const char* shadow, const char* dark, const char* mid, const char* light, const char* top, int seed) {
+  Canvas c(16, 16, pal(mid));
+  // Facet borders: x = 0 always (so neighbouring tiles meet at a crack),
+  // two more at seeded places.
+  const int b1 = 4 + hash_noise(1, 0, seed) % 3, b2 = 9 + hash_noise(2, 0, seed) % 3;
+  const int starts[4] = {0, b1, b2, 16};
+  for (int f = 0; f < 3; ++f) {
+    const int x0 = starts[f], x1 = starts[f + 1];
+    const int ledge = 6 + hash_noise(f, 3, seed) % 5;  // a horizontal crack across the facet
+    for (int y = 3; y < 16; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const int n = hash_noise(x, y, seed) + (y - 3) * 6;  // darker towards the foot
+        Rgb col = n > 250 ? pal(dark) : (n > 200 ? mix(pal(mid), pal(dark), 128) : pal(mid));
+        if (x == x0 + 1 || (x == x0 + 2 && y < ledge)) col = pal(light);
+        if (x == x1 - 1) col = pal(dark);
+        if (y == ledge + 1 && x > x0 + 1 && x < x1 - 1) col = mix(pal(mid), pal(light), 110);
+        if (y == ledge && x > x0 && x < x1 - 1 - (f % 2)) col = pal(shadow);
+        c.set(x, y, col);
+      }
+    // The crack between facets wanders a little.
+    for (int y = 3; y < 16; ++y) c.set((x0 + (hash_noise(f, y / 4, seed) % 3 == 0 ? 1 : 0)) % 16, y, pal(shadow));
   }
-  for (int y = 0; y < 16; y += 5) c.set((y * 7 + 3) % 16, y + 1, pal(dark));
+  // The ridge: a lit top with an uneven lower edge that overhangs the face.
+  for (int x = 0; x < 16; ++x) {
+    const int depth = 2 + (hash_noise(x / 3, 9, seed) % 2);
+    c.set(x, 0, pal(top));
+    for (int y = 1; y < depth; ++y) c.set(x, y, pal(light));
+    c.set(x, depth, pal(shadow));
+  }
+  for (int x = 0; x < 16; ++x) c.set(x, 14, mix(c.get(x, 14), pal(shadow), 140)), c.set(x, 15, pal(shadow));
+  return c;
+}
+
+// Still dark water with two faint ripples.
+Canvas cave_water() {
+  Canvas c = texture({"indigo", "navy", "navy", "navy"}, 56, 8, 8);
+  for (int k = 0; k < 3; ++k) {
+    c.set(2 + k, 4, pal("blue")), c.set(10 + k, 11, pal("blue"));
+  }
+  c.set(3, 4, pal("sky")), c.set(11, 11, pal("sky"));
+  return c;
+}
+
+// Large worn flagstones, lighter and flatter than the walls.
+Canvas dungeon_floor() {
+  Canvas c = texture({"grey", "grey", "grey", "grey", "silver"}, 76, 8, 10);
+  speckle(c, "stone", 14, 79);
+  for (int i = 0; i < 16; ++i) {
+    c.set(i, 7, pal("ash")), c.set(i, 15, pal("ash"));
+    c.set(i < 8 ? 10 : 3, i, pal("ash"));
+    c.set(i, 8, mix(pal("grey"), pal("silver"), 128)), c.set(i, 0, mix(pal("grey"), pal("silver"), 128));
+  }
+  return c;
+}
+
+// Dark courses of small bricks under a lit coping.
+Canvas dungeon_wall() {
+  Canvas c = bricks("night", "slate", "ash", 8, 4, 77);
+  for (int y = 4; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (y < 7 && hash_noise(x, y, 78) < 60) c.set(x, y, pal("stone"));
+  wall_cap(c, "silver", "grey", "black");
   return c;
 }
 
@@ -49,14 +116,21 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     }
     return c;
   };
-  set["cave_wall"] = [] { return rock_wall("umber", "brown", "tan", "skin", 54); };
-  set["cave_rock"] = [] { return texture({"black", "night", "night", "plum"}, 55, 4, 40); };
+  set["cave_wall"] = [] { return rock_wall("night", "plum", "umber", "brown", "tan", 54); };
+  set["cave_rock"] = [] {
+    // The dark mass above the walls: near black with faint seams.
+    Canvas c = texture({"black", "night", "night", "night"}, 55, 8, 8);
+    for (int i = 0; i < 6; ++i) {
+      const int x = hash_noise(i, 1, 55) % 16, y = hash_noise(i, 2, 55) % 16;
+      c.set(x, y, pal("plum"));
+      c.set((x + 1) % 16, y, pal("black"));
+    }
+    return c;
+  };
   set["cave_stairs_up"] = [] { return stairs_cave(true); };
   set["cave_stairs_down"] = [] { return stairs_cave(false); };
   set["cave_water"] = [] {
-    Canvas c = texture({"night", "indigo", "navy", "navy"}, 56, 4, 30);
-    c.set(3, 4, pal("sky")), c.set(4, 4, pal("sky")), c.set(11, 10, pal("sky")), c.set(12, 10, pal("sky"));
-    return c;
+    return cave_water();
   };
   set["cave_lava"] = [] {
     Canvas c = texture({"red", "orange", "orange", "yellow"}, 57, 4, 40);
@@ -75,7 +149,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     line(c, 3, 2, 6, 5, pal("white"));
     return c;
   };
-  set["ice_wall"] = [] { return rock_wall("blue", "sky", "ice", "white", 61); };
+  set["ice_wall"] = [] { return rock_wall("indigo", "navy", "blue", "sky", "ice", 61); };
   const Canvas remains = grid(g, "remains");
   set["bones"] = [remains] { return with_object(cave_floor(62), crop(remains, 7, 3, 7, 5), 4, 6); };
   set["skull"] = [remains] { return with_object(cave_floor(63), crop(remains, 0, 0, 8, 6), 4, 5); };
@@ -88,7 +162,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     return with_object(cave_floor(64), s, 3, 0);
   };
   set["crystal"] = [] {
-    Canvas c = rock_wall("umber", "brown", "tan", "skin", 65);
+    Canvas c = rock_wall("night", "plum", "umber", "brown", "tan", 65);
     Canvas s(10, 12);
     for (int k = 0; k < 3; ++k) {
       const int x0 = 1 + 3 * k, h = 9 - 2 * (k % 2);
@@ -117,7 +191,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
   set["rail_ew"] = [rails] { return rails(false); };
   set["mine_floor"] = [] { return planks("umber", "brown", "ochre", false, 67); };
   set["mine_wall"] = [] {
-    Canvas c = rock_wall("umber", "brown", "tan", "skin", 68);
+    Canvas c = rock_wall("night", "plum", "umber", "brown", "tan", 68);
     c.fill(1, 0, 3, 16, pal("brown"));
     c.fill(12, 0, 3, 16, pal("brown"));
     c.fill(0, 1, 16, 3, pal("tan"));
@@ -150,15 +224,8 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
         if (smooth_noise(x, y, 8, 16, 75) > 140) c.set(x, y, m.get(x, y));
     return c;
   };
-  set["dungeon_floor"] = [] {
-    Canvas c = bricks("slate", "stone", "grey", 8, 8, 76);
-    return c;
-  };
-  set["dungeon_wall"] = [] {
-    Canvas c = bricks("night", "ash", "stone", 8, 4, 77);
-    for (int x = 0; x < 16; ++x) c.set(x, 15, pal("black"));
-    return c;
-  };
+  set["dungeon_floor"] = [] { return dungeon_floor(); };
+  set["dungeon_wall"] = [] { return dungeon_wall(); };
   set["canal_floor"] = [] {
     Canvas c = bricks("ash", "stone", "grey", 16, 16, 78);
     for (int x = 0; x < 16; ++x) c.set(x, 15, pal("navy"));
@@ -170,7 +237,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     return c;
   };
   auto plank_bridge = [](bool ns) {
-    Canvas c = texture({"night", "indigo", "navy"}, 56, 4, 30);
+    Canvas c = cave_water();
     Canvas p = planks("umber", "brown", "tan", ns, 80);
     for (int y = 0; y < 16; ++y)
       for (int x = 0; x < 16; ++x) {
@@ -182,7 +249,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
   set["plank_ns"] = [plank_bridge] { return plank_bridge(true); };
   set["plank_ew"] = [plank_bridge] { return plank_bridge(false); };
   set["grate"] = [] {
-    Canvas c = bricks("slate", "stone", "grey", 8, 8, 76);
+    Canvas c = dungeon_floor();
     c.fill(2, 2, 12, 12, pal("black"));
     for (int i = 2; i < 14; ++i)
       for (int k = 3; k < 14; k += 3) c.set(k, i, pal("grey")), c.set(i, k, pal("grey"));
@@ -190,7 +257,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     return c;
   };
   set["torch_wall"] = [] {
-    Canvas c = bricks("night", "ash", "stone", 8, 4, 77);
+    Canvas c = dungeon_wall();
     c.fill(7, 7, 2, 6, pal("brown"));
     c.fill(6, 3, 4, 4, pal("orange"));
     c.fill(7, 2, 2, 3, pal("yellow"));
@@ -216,7 +283,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     return on(c, outlined(s), 3, 0);
   };
   set["snow_floor"] = [] { return texture({"ice", "white", "white"}, 82, 4, 30); };
-  set["volcanic_wall"] = [] { return rock_wall("black", "night", "ash", "red", 83); };
+  set["volcanic_wall"] = [] { return rock_wall("black", "night", "slate", "ash", "red", 83); };
   set["volcanic_floor"] = [] {
     Canvas c = texture({"umber", "ash", "ash", "stone"}, 84, 4, 40);
     c.set(4, 4, pal("orange")), c.set(11, 9, pal("red")), c.set(12, 9, pal("orange"));

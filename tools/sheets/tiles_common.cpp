@@ -90,3 +90,14 @@ void bevel(Canvas& c, int x, int y, int w, int h, const char* light, const char*
     c.set(x + w - 1, y + j, pal(dark));
   }
 }
+
+void wall_cap(Canvas& c, const char* top, const char* light, const char* shadow) {
+  for (int x = 0; x < 16; ++x) {
+    c.set(x, 0, pal(top));
+    c.set(x, 1, pal(light));
+    c.set(x, 2, pal(light));
+    c.set(x, 3, pal(shadow));
+    c.set(x, 14, mix(c.get(x, 14), pal(shadow), 100));
+    c.set(x, 15, pal(shadow));
+  }
+}

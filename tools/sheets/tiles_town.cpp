@@ -6,9 +6,21 @@
 namespace {
 
 Canvas floor_wood() { return planks("umber", "brown", "tan", false, 31); }
+// Walls are seen from the front under a lit coping (wall_cap), darker than
+// any floor, so rooms read at a glance.
 Canvas wall_wood() {
-  Canvas c = planks("umber", "brown", "ochre", true, 32);
-  for (int x = 0; x < 16; ++x) c.set(x, 15, pal("night"));
+  Canvas c = planks("night", "umber", "brown", true, 32);
+  wall_cap(c, "tan", "ochre", "night");
+  return c;
+}
+Canvas wall_brick() {
+  Canvas c = bricks("umber", "red", "rose", 8, 4, 36);
+  wall_cap(c, "silver", "grey", "night");
+  return c;
+}
+Canvas wall_stone() {
+  Canvas c = bricks("slate", "stone", "grey", 8, 6, 37);
+  wall_cap(c, "white", "silver", "night");
   return c;
 }
 Canvas grass_plain() {
@@ -36,17 +48,18 @@ Canvas furniture_on(const Canvas& base, Canvas sprite) { return on(base, outline
 void add_town_tiles(TileSet& set, const Grids& g) {
   set["path"] = [] { return texture({"brown", "ochre", "tan", "tan"}, 33, 4, 50); };
   set["cobble"] = [] {
+    // Rounded setts in staggered rows: lit top-left, shaded bottom-right.
     Canvas c(16, 16, pal("ash"));
     for (int row = 0; row < 4; ++row)
-      for (int k = -1; k < 3; ++k) {
-        const int x0 = k * 6 + (row % 2) * 3, y0 = row * 4;
-        const int shade = hash_noise(k, row, 3) % 3;
-        for (int y = y0; y < y0 + 3; ++y)
-          for (int x = x0; x < x0 + 5; ++x) {
-            const int xx = ((x % 16) + 16) % 16;
-            Rgb col = shade == 0 ? pal("grey") : pal("stone");
-            if (y == y0) col = pal("silver");
-            c.set(xx, y, col);
+      for (int k = -1; k < 4; ++k) {
+        const int x0 = k * 4 + (row % 2) * 2, y0 = row * 4;
+        const Rgb face = hash_noise(k + 5, row, 3) % 3 == 0 ? pal("stone") : pal("grey");
+        for (int y = 0; y < 3; ++y)
+          for (int x = 0; x < 3; ++x) {
+            Rgb col = face;
+            if (x + y == 0) col = pal("silver");
+            else if (x + y == 4) col = pal("stone");
+            c.set(((x0 + x) % 16 + 16) % 16, y0 + y, col);
           }
       }
     return c;
@@ -81,16 +94,15 @@ void add_town_tiles(TileSet& set, const Grids& g) {
     return c;
   };
   set["wall_wood"] = [] { return wall_wood(); };
-  set["wall_brick"] = [] { return bricks("umber", "red", "rose", 8, 4, 36); };
-  set["wall_stone"] = [] { return bricks("ash", "grey", "silver", 8, 8, 37); };
+  set["wall_brick"] = [] { return wall_brick(); };
+  set["wall_stone"] = [] { return wall_stone(); };
   set["wall_plaster"] = [] {
     Canvas c = texture({"tan", "skin", "skin", "skin"}, 38, 4, 20);
     for (int i = 0; i < 16; ++i) {
-      c.set(i, 0, pal("umber"));
-      c.set(i, 1, pal("brown"));
       c.set(0, i, pal("umber"));
-      c.set(i, 15, pal("umber"));
+      c.set(8, i, pal("brown"));
     }
+    wall_cap(c, "tan", "brown", "umber");
     return c;
   };
   set["roof_red"] = [] { return roof("umber", "red", "rose"); };
@@ -118,7 +130,7 @@ void add_town_tiles(TileSet& set, const Grids& g) {
     return c;
   };
   set["window"] = [window_on] { return window_on(wall_wood()); };
-  set["window_brick"] = [window_on] { return window_on(bricks("umber", "red", "rose", 8, 4, 36)); };
+  set["window_brick"] = [window_on] { return window_on(wall_brick()); };
   set["counter"] = [] {
     Canvas c = floor_wood();
     c.fill(0, 2, 16, 4, pal("tan"));
