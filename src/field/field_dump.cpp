@@ -1,10 +1,32 @@
 // Dump fields of the map state.
+#include <cstdio>
+#include <cstring>
+
 #include "app/dump.h"
+#include "field/field.h"
 
 void dump_field(DumpSink& sink) {
-  sink.add_int("map", 0);
-  sink.add_int("x", 0);
-  sink.add_int("y", 0);
-  sink.add_int("facing", 0);
-  sink.add("flags", "");
+  const MapState& m = map_state;
+  sink.add_int("map", m.map_number);
+  sink.add_int("x", m.party_x);
+  sink.add_int("y", m.party_y);
+  sink.add_int("facing", m.facing);
+  char flags[DumpSink::VALUE_SIZE];
+  flags[0] = 0;
+  size_t len = 0;
+  for (int32_t i = 1; i < STORY_SIZE; ++i) {
+    if (story_flags[i] == 0) continue;
+    char item[16];
+    const int n = std::snprintf(item, sizeof item, "%s%d", len ? "," : "", static_cast<int>(i));
+    if (n < 0 || len + static_cast<size_t>(n) + 1 > sizeof flags) break;
+    std::memcpy(flags + len, item, static_cast<size_t>(n) + 1);
+    len += static_cast<size_t>(n);
+  }
+  sink.add("flags", flags);
+  sink.add_int("step", m.step_remaining);
+  sink.add_int("ship", m.ship_state);
+  sink.add_int("airship", m.airship_state);
+  sink.add_int("altitude", m.airship_altitude);
+  sink.add_int("event", current_event);
+  sink.add_int("zone", zone_at(m.party_x, m.party_y));
 }

@@ -1,5 +1,24 @@
 // Replay-script commands that set up the field: not reachable from the game.
+#include "app/app.h"
 #include "app/replay.h"
+#include "events/events.h"
+#include "field/field.h"
 
-int32_t replay_warp(int32_t, int32_t, int32_t) { return -1; }
-int32_t replay_flag(int32_t, int32_t) { return -1; }
+int32_t replay_warp(int32_t map, int32_t x, int32_t y) {
+  if (scene_no != SCENE_FIELD || map < 1 || map >= MAP_COUNT || x < 0 || y < 0 || x >= map_size ||
+      y >= map_size)
+    return -1;
+  place_party(map, x, y);
+  // As after a warp tile: the arrival tile does not fire until stepped off.
+  map_state.step_remaining = 0;
+  map_state.step_event_latch = 1;
+  current_event = 0;
+  fill_screen = 0;
+  return 0;
+}
+
+int32_t replay_flag(int32_t flag, int32_t value) {
+  if (flag < 1 || flag >= STORY_SIZE) return -1;
+  story_flags[flag] = value;
+  return 0;
+}

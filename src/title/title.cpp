@@ -1,42 +1,107 @@
-// The title scene. Until the title picture and menu arrive it shows a test
-// card of the font, the numbers and both window styles; Z or X ends the game.
+// The title: the picture, NEW GAME / CONTINUE / EXIT, and the continue
+// screen's five slots.
 #include "title/title.h"
 
 #include "app/app.h"
 #include "app/keys.h"
+#include "app/kit.h"
+#include "app/resources.h"
 #include "text/text.h"
+#include "title/slots.h"
 
 namespace {
 
-void draw_test_card() {
-  draw_window(8, 40, 0, 0, 0);
-  draw_text(16, 16, "あいうえお　かきくけこ　さしすせそ　たちつてと", 80);
-  draw_text(16, 32, "がぎぐげご　ぱぴぷぺぽ　ゃゅょっ　ゐゑをん", 80);
-  draw_text(16, 48, "アイウエオ　ガギグゲゴ　パピプペポ　ヴァー", 80);
-  draw_window(6, 40, 1, 0, 64);
-  draw_text(16, 80, "０１２３４５６７８９　ＡＢＣＤＥＦＧＨＩＪＫＬＭ", 80);
-  draw_text(16, 96, "ＮＯＰＱＲＳＴＵＶＷＸＹＺ　！？。、・─／…＋－", 80);
-  draw_text(16, 112, "「ノヴァレス」『ＮＯＶＡＲＥＴＨ』（１）【２】～", 80);
-  draw_window(6, 20, 0, 0, 112);
-  draw_text(16, 128, "ＨＰ", 4);
-  draw_number(1234, 40, 128, 6);
-  draw_text(16, 144, "ＭＰ", 4);
-  draw_number(0, 40, 144, 6);
-  draw_window(6, 20, 1, 160, 112);
-  draw_cell(1, 421, 168, 128);
-  draw_text(184, 128, "ＮＥＷ　ＧＡＭＥ", 40);
+constexpr int32_t CELL_TITLE = 462;
+constexpr int32_t TITLE_MUSIC = 8;
+constexpr int32_t SE_CONFIRM = 6;
+constexpr int32_t MODE_MENU = 1;
+constexpr int32_t MODE_CONTINUE = 2;
+
+struct Level {
+  int32_t mode, row, col, rows, cols;
+};
+
+struct TitleMenu {
+  Level levels[4];
+  int32_t depth = 0;
+  bool exit = false;
+  Level& top() { return levels[depth]; }
+};
+
+void draw_title(const TitleMenu& t) {
+  const Level& l = t.levels[t.depth];
+  if (l.mode == MODE_MENU) {
+    draw_cell(1, CELL_TITLE, 0, 0);
+    draw_text(128, 136, "ＮＥＷ　ＧＡＭＥ", 40);
+    draw_text(128, 152, "ＣＯＮＴＩＮＵＥ", 40);
+    draw_text(128, 168, "ＥＸＩＴ", 40);
+    draw_cell(1, CELL_CURSOR, 112, 120 + 16 * l.row);
+  } else {
+    draw_window(5, 11, 0, 0, 0);
+    for (int32_t i = 0; i < 5; ++i) draw_window(5, 40, 0, 0, 40 + 40 * i);
+    draw_slot_list();
+    draw_cell(1, CELL_CURSOR, 0, 40 * l.row + 16);
+  }
+}
+
+void act_on_keys(TitleMenu& t) {
+  Level& l = t.top();
+  if (key_pressed(KEY_Z)) {
+    if (l.mode == MODE_MENU) {
+      if (l.row == 1) {
+        play_se(SE_CONFIRM);
+        key_latch[KEY_Z] = 1;
+        fill_screen = 1;
+        fill_color_r = fill_color_g = fill_color_b = 0;
+        present_frame();
+        scene_no = SCENE_FIELD;
+        t.exit = true;
+      } else if (l.row == 2) {
+        play_se(SE_CONFIRM);
+        key_latch[KEY_Z] = 1;
+        if (t.depth + 1 < 4) {
+          ++t.depth;
+          t.top() = Level{MODE_CONTINUE, 1, 1, 5, 1};
+        }
+      } else if (l.row == 3) {
+        key_latch[KEY_Z] = 1;
+        scene_no = SCENE_QUIT;
+        t.exit = true;
+      }
+    } else if (slot_usable(l.row) == 0) {
+      play_se(SE_CONFIRM);
+      key_latch[KEY_Z] = 1;
+      load_slot(l.row);
+      scene_no = SCENE_FIELD;
+      t.exit = true;
+    }
+  }
+  Level& c = t.top();
+  if (key_take(KEY_X) && c.mode == MODE_CONTINUE && t.depth > 0) --t.depth;
+  Level& k = t.top();
+  if (key_take(KEY_DOWN) && ++k.row > k.rows) k.row = 1;
+  if (key_take(KEY_LEFT) && --k.col < 1) k.col = k.cols;
+  if (key_take(KEY_UP) && --k.row < 1) k.row = k.rows;
+  if (key_take(KEY_RIGHT) && ++k.col > k.cols) k.col = 1;
 }
 
 }  // namespace
 
 void title_scene() {
-  for (;;) {
+  reset_map_state();
+  reset_game_state();
+  play_music(TITLE_MUSIC);
+  TitleMenu t;
+  t.levels[0] = Level{MODE_MENU, 1, 1, 3, 1};
+  while (!t.exit) {
+    Level& l = t.top();
+    l.rows = l.mode == MODE_MENU ? 3 : 5;
+    l.cols = 1;
     begin_frame();
-    draw_test_card();
+    draw_title(t);
     present_frame();
     read_keys();
-    if (key_take(KEY_Z) || key_take(KEY_X)) scene_no = SCENE_QUIT;
-    if (frame_should_end()) return;
-    if (scene_no != SCENE_TITLE) return;
+    act_on_keys(t);
+    if (kit_pump() != 0) return;
   }
 }

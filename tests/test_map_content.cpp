@@ -1,0 +1,106 @@
+// The maps of the opening: the places the story names, and the ground the
+// scripted walks need.
+#include <gtest/gtest.h>
+
+#include "field/map.h"
+#include "harness.h"
+#include "map_points.h"
+
+namespace {
+
+class MapContent : public testing::Test {
+ protected:
+  void SetUp() override {
+    start_headless();
+    map_state = MapState{};
+    map_state.ship_x = map_state.ship_y = 1;
+    map_size = 399;
+    load_map_file(0);
+  }
+  void TearDown() override { stop_headless(); }
+  static bool open(MapPoint p) { return tile_blocked(p.x, p.y) == 0; }
+};
+
+TEST_F(MapContent, PointsTheStoryNames) {
+  const struct {
+    MapPoint p;
+    int32_t x, y;
+  } cases[] = {{M2_START, 63, 25},   {M3_START, 63, 25},           {M3_COMPANION, 62, 25},
+               {M3_GUARD, 16, 34},   {M3_DOOR, 16, 35},            {M3_TESTROOM_ARRIVAL, 45, 25},
+               {M15_WARP, 17, 18},   {M1_HOUSE_ARRIVAL, 90, 74}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.p.x, c.x);
+    EXPECT_EQ(c.p.y, c.y);
+  }
+}
+
+TEST_F(MapContent, CompanionCanWalkOutOfTheBedroom) {
+  load_map_file(3);
+  // Left, left, down, six times left, twelve times up.
+  const int32_t path[] = {2, 2, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+  MapPoint p = M3_COMPANION;
+  for (int32_t dir : path) {
+    p.x += dir == 2 ? -1 : 0;
+    p.y += dir == 1 ? 1 : dir == 3 ? -1 : 0;
+    ASSERT_TRUE(open(p)) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(p.x, M3_COMPANION_EXIT.x);
+  EXPECT_EQ(p.y, M3_COMPANION_EXIT.y);
+}
+
+TEST_F(MapContent, EveryArrivalAndExitIsOpenGround) {
+  struct Case {
+    int32_t map;
+    MapPoint p;
+  };
+  const Case cases[] = {{3, M3_START},     {3, M3_GUARD},        {3, M3_DOOR},          {3, M3_STAIRS_UP},
+                        {3, M3_STAIRS_DOWN}, {3, M3_TESTROOM_ARRIVAL}, {1, M1_HOUSE},      {1, M1_HOUSE_ARRIVAL},
+                        {1, M1_SOUTH_VILLAGE}, {1, M1_SOUTH_VILLAGE_ARRIVAL}, {1, M1_NORTH_CAVE},
+                        {1, M1_NORTH_CAVE_ARRIVAL}, {4, M4_ENTRY}, {4, M4_EXIT1},   {4, M4_EXIT4},
+                        {4, M4_INN_DOOR},  {4, M4_INN_IN},       {4, M4_INN_OUT},       {5, M5_ENTRY},
+                        {5, M5_EXIT1},     {5, M5_MONSTER},      {5, M5_CHILD},         {15, M15_WARP}};
+  for (const Case& c : cases) {
+    load_map_file(c.map);
+    EXPECT_TRUE(open(c.p)) << "map " << c.map << " at " << c.p.x << "," << c.p.y;
+  }
+}
+
+TEST_F(MapContent, WorldRepeatsItselfBeyondItsSize) {
+  load_map_file(1);
+  for (int32_t i = 0; i < 80; ++i)
+    for (int32_t j = 0; j < GRID_SIZE; j += 13) {
+      ASSERT_EQ(tile_grid[(399 + i) * GRID_SIZE + j], tile_grid[i * GRID_SIZE + j % 399]) << i << "," << j;
+      ASSERT_EQ(tile_grid[j * GRID_SIZE + 399 + i], tile_grid[(j % 399) * GRID_SIZE + i]) << j << "," << i;
+    }
+}
+
+TEST_F(MapContent, OnlyTheOpeningPlacesCanBeReachedOnFootFromHome) {
+  load_map_file(1);
+  static bool seen[399][399];
+  for (auto& row : seen)
+    for (bool& b : row) b = false;
+  static int32_t stack[399 * 399][2];
+  int32_t top = 0;
+  seen[90][74] = true;
+  stack[top][0] = 90;
+  stack[top++][1] = 74;
+  while (top > 0) {
+    --top;
+    const int32_t x = stack[top][0], y = stack[top][1];
+    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& v : d) {
+      const int32_t a = (x + v[0] + 399) % 399, b = (y + v[1] + 399) % 399;
+      if (seen[a][b] || tile_blocked(a, b) != 0) continue;
+      seen[a][b] = true;
+      stack[top][0] = a;
+      stack[top++][1] = b;
+    }
+  }
+  EXPECT_TRUE(seen[M1_SOUTH_VILLAGE.x][M1_SOUTH_VILLAGE.y]);
+  EXPECT_TRUE(seen[M1_NORTH_CAVE.x][M1_NORTH_CAVE.y]);
+  EXPECT_FALSE(seen[M1_ROCK_CAVE_EAST.x][M1_ROCK_CAVE_EAST.y]);
+  EXPECT_FALSE(seen[M1_MANSION.x][M1_MANSION.y]);
+  EXPECT_FALSE(seen[M1_TEMPLE_TOWN.x][M1_TEMPLE_TOWN.y]);
+}
+
+}  // namespace
