@@ -2,6 +2,8 @@
 // load of the largest map file.
 #include <benchmark/benchmark.h>
 
+#include "bench_common.h"
+
 #include "app/app.h"
 #include "app/keys.h"
 #include "app/kit.h"
@@ -13,13 +15,7 @@
 namespace {
 
 void start_field() {
-  kit_select_backend(KIT_BACKEND_HEADLESS);
-  kit_set_base_dir(NOVARETH_GAME_DIR);
-  kit_init();
-  screen_image = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
-  kit_set_transparent_color(5, 5, 5);
-  build_master_tables();
-  load_resources();
+  start_bench_game();
   reset_map_state();
   reset_game_state();
   load_map_file(1);

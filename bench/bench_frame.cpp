@@ -1,29 +1,19 @@
 // Frame costs of the drawing vocabulary and the present path, and start-up.
 #include <benchmark/benchmark.h>
 
+#include "bench_common.h"
+
 #include "app/app.h"
-#include "app/keys.h"
 #include "app/kit.h"
 #include "app/resources.h"
-#include "db/db.h"
 #include "text/text.h"
 
 namespace {
 
-void start() {
-  kit_select_backend(KIT_BACKEND_HEADLESS);
-  kit_set_base_dir(NOVARETH_GAME_DIR);
-  kit_init();
-  screen_image = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
-  kit_set_transparent_color(5, 5, 5);
-  build_master_tables();
-  load_resources();
-}
-
 // A busy menu screen: the field menu's three windows, then 14 rows of 38
 // characters with voicing marks, and a column of numbers.
 void BM_WindowsAndTextFrame(benchmark::State& state) {
-  start();
+  start_bench_game();
   const char* line = "ガイコツの　ぼうしを　パンと　たたいた！　ＨＰ　ＭＰ　ＥＸＰ　１２３４";
   for (auto _ : state) {
     kit_select_target(screen_image);
@@ -44,7 +34,7 @@ BENCHMARK(BM_WindowsAndTextFrame)->Unit(benchmark::kMicrosecond);
 // present_frame: the doubled copy into the 640×480 back buffer and the
 // backend's present (headless: the read-back of the shown picture).
 void BM_Present(benchmark::State& state) {
-  start();
+  start_bench_game();
   scene_no = SCENE_TITLE;
   for (auto _ : state) present_frame();
   kit_shutdown();
@@ -54,7 +44,7 @@ BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 // Start-up to the first frame: kit, tables, every sheet loaded and cut.
 void BM_StartUp(benchmark::State& state) {
   for (auto _ : state) {
-    start();
+    start_bench_game();
     kit_select_target(screen_image);
     kit_clear();
     present_frame();

@@ -17,11 +17,7 @@ void start_headless() {
   kit_select_backend(KIT_BACKEND_HEADLESS);
   kit_set_base_dir(NOVARETH_GAME_DIR);
   kit_init();
-  screen_image = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
-  kit_set_transparent_color(5, 5, 5);
-  reset_keys();
-  build_master_tables();
-  load_resources();
+  load_game_data();
   kit_select_target(screen_image);
 }
 

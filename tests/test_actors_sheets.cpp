@@ -99,6 +99,7 @@ TEST_F(ActorSheets, EveryMonsterOfTheRosterHasItsPicture) {
   static const int32_t size_w[6] = {64, 64, 64, 96, 128, 192}, size_h[6] = {96, 64, 96, 96, 128, 128};
   std::string line;
   int32_t checked = 0;
+  bool serpent_checked = false;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> col;
@@ -110,13 +111,18 @@ TEST_F(ActorSheets, EveryMonsterOfTheRosterHasItsPicture) {
     int32_t size = std::stoi(col[4]);
     if (size < 1 || size > 5) size = 0;
     const int32_t cell = 1996 + 5 * sheet + pos;
-    if (cell < 2001) continue;  // sheet 0: a cell no sheet rule cuts
+    // sheet 0 position 0 is cut by no rule: only monsters no troop places
+    // point there; position 1 is the feathered serpent's cell under the
+    // second large sheet
+    if (cell == 1996) continue;
     const CellCheck c{cell, size_w[size], size_h[size], true};
     const int32_t n = drawn_pixels(c);
     EXPECT_GE(n, c.w * c.h / 12) << "monster " << number << " (cell " << cell << ")";
     ++checked;
+    serpent_checked = serpent_checked || number == 201;
   }
   EXPECT_GE(checked, 100);
+  EXPECT_TRUE(serpent_checked) << "monster 201 sits in cell 1997 and must have a 128x128 picture";
 }
 
 TEST_F(ActorSheets, TallSheetsFifthRowDoesNotShowTheFourthRowsFeet) {

@@ -61,6 +61,19 @@ int32_t frame_should_end() {
   return return_to_title == 1;
 }
 
+void load_game_data() {
+  kit_set_draw_mode(0);
+  screen_image = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
+  kit_set_transparent_color(5, 5, 5);
+  reset_keys();
+  scene_no = 0;
+  return_to_title = 0;
+  fill_screen = 0;
+  in_battle = 0;
+  build_master_tables();
+  load_resources();
+}
+
 int32_t run_game() {
   kit_set_caption("NOVARETH 1.0");
   kit_set_windowed(1);
@@ -72,16 +85,7 @@ int32_t run_game() {
     std::fprintf(stderr, "novareth: %s\n", kit_error());
     return -1;
   }
-  kit_set_draw_mode(0);
-  screen_image = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
-  kit_set_transparent_color(5, 5, 5);
-  reset_keys();
-  scene_no = 0;
-  return_to_title = 0;
-  fill_screen = 0;
-  in_battle = 0;
-  build_master_tables();
-  load_resources();
+  load_game_data();
   scene_no = SCENE_TITLE;
   seed_random(g_has_start_seed ? g_start_seed : static_cast<uint32_t>(std::time(nullptr)));
   for (;;) {

@@ -32,6 +32,11 @@ void begin_frame();
 // request ends the loop. Returns 1 when the caller's loop must end.
 int32_t frame_should_end();
 
+// Start-up after the kit is running: the off-screen image, the colour key,
+// the master tables and every picture and sound. Tests and benchmarks call
+// it on the headless kit to get the game's state without the scene loop.
+void load_game_data();
+
 // The whole program: start-up, the scene loop, shut-down. Returns the exit
 // code (0, or -1 when the kit could not start).
 int32_t run_game();

@@ -22,6 +22,8 @@ struct Fig {
   const Person& p;
   int look = 0;  // pupils: 0 ahead, -1 to the left
   bool face = false;  // the menu face: nothing drawn behind the shoulders
+  bool pose = false;  // a foe in a three-quarter pose facing left
+  float turn = 0;     // how far the face's features move to the left
   bool small() const { return pt.sc() < 0.6f; }
 
   // Hair length (figure units) by style.
@@ -37,7 +39,7 @@ struct Fig {
 
   void back_layer() {
     const std::string& s = p.hair_style;
-    if (p.has("wings")) {
+    if (p.has("wings") && !pose) {
       const Ramp w = ramp("white,ice,silver");
       pt.poly({{-14, 64}, {-52, 22}, {-64, 40}, {-60, 80}, {-50, 120}, {-30, 110}}, w);
       pt.poly({{14, 64}, {52, 22}, {64, 40}, {60, 80}, {50, 120}, {30, 110}}, w);
@@ -47,7 +49,7 @@ struct Fig {
       pt.ellipse(0, 92, 26, 34, p.hat);
       pt.new_part();
     }
-    if (p.item_style == "greatsword" && !face) {
+    if (p.item_style == "greatsword" && !face && !pose) {
       pt.stroke(-34, -6, 16, 150, 11, p.item);
       pt.stroke(-38, -14, -28, 4, 6, p.trim);
       pt.stroke(-42, 4, -24, -12, 5, p.trim);
@@ -257,7 +259,7 @@ struct Fig {
     }
     // the face: a round skull and a softer chin
     pt.ellipse(0, 24, 19, 20, S);
-    pt.poly({{-18, 28}, {18, 28}, {12, 42}, {4, 47}, {-4, 47}, {-12, 42}}, S);
+    pt.poly({{-18, 28}, {18, 28}, {12 - turn, 42}, {4 - turn, 47}, {-4 - turn, 47}, {-12 - turn, 42}}, S);
     if (p.has("snout")) {
       pt.ellipse(look < 0 ? -6 : 0, 38, 11, 8, S);
     }
@@ -273,7 +275,7 @@ struct Fig {
       pt.new_part();
       return;
     }
-    for (int side : {-1, 1}) eye(side * 8.f, 31);
+    for (int side : {-1, 1}) eye(side * (side > 0 ? 8 - turn * 0.5f : 8.f) - turn, 31);
     if (p.has("snout")) {
       const Pt nn = pt.at(look < 0 ? -9 : -3, 38), nm = pt.at(look < 0 ? -3 : 3, 38);
       pt.dot(int(nn.x), int(nn.y), OUTLINE);
@@ -284,12 +286,12 @@ struct Fig {
       const Pt m = pt.at(0, 41);
       pt.dot(int(m.x), int(m.y), dark(S));
     } else {
-      const Pt n = pt.at(1, 36);
+      const Pt n = pt.at(1 - turn * 1.5f, 36);
       pt.dot(int(n.x), int(n.y), dark(S));
       mouth();
       if (pt.sc() > 0.7f) {
         for (int side : {-1, 1}) {
-          const Pt c = pt.at(side * 12.f, 38);
+          const Pt c = pt.at(side * 12.f - turn, 38);
           pt.dot(int(c.x), int(c.y), pal("rose"));
           pt.dot(int(c.x) + 1, int(c.y), pal("rose"));
         }
@@ -343,7 +345,7 @@ struct Fig {
   }
 
   void mouth() {
-    const Pt m = pt.at(0, 41.5f);
+    const Pt m = pt.at(-turn, 41.5f);
     const int mx = int(m.x), my = int(m.y);
     const Rgb line = darker(dark(p.skin)), lip = pal("rose");
     const std::string& st = p.mouth;
@@ -379,7 +381,7 @@ struct Fig {
       if (st == "angry") in = 27, out = 23;
       if (st == "raised") in = 22.5f, out = 23.5f;
       if (st == "worried") in = 22.5f, out = 26;
-      const Pt a = pt.at(side * 4.f, in), b = pt.at(side * 12.f, out);
+      const Pt a = pt.at(side * 4.f - turn, in), b = pt.at(side * 12.f - turn, out);
       const int n = int(std::fabs(b.x - a.x));
       for (int i = 0; i <= n; ++i) {
         const float t = n ? float(i) / n : 0;
@@ -520,11 +522,191 @@ struct Fig {
     pt.new_part();
   }
 
+  // --- the three-quarter pose of foes (front toward -x) ---------------------
+  static Ramp deeper(const Ramp& r) {  // the far limbs, one step darker
+    Ramp o = r;
+    for (int i = 0; i < r.n; ++i) o.c[i] = r.at(i + 1);
+    if (r.n > 1) o.c[r.n - 1] = darker(r.at(r.n - 1));
+    return o;
+  }
+  const Ramp& sleeve() const { return p.outfit == "vest" ? p.under : p.coat; }
+  bool raised() const { return p.item_style == "orb"; }
+  bool two_legs() const { return p.outfit != "robe" && !p.has("float"); }
+
+  void posed_wings() {
+    if (!p.has("wings")) return;
+    const Ramp w = ramp("white,ice,silver,grey"), wd = ramp("ice,silver,grey");
+    // the far wing rises behind the head, the near one spreads up and back
+    pt.poly({{-2, 70}, {-22, 30}, {-34, -14}, {-24, -8}, {-12, 20}, {4, 56}}, wd);
+    pt.new_part();
+    for (int k = 0; k < 6; ++k) {  // long feathers fanned from the shoulder, then a covert row
+      const float a = (104 - k * 19) * 3.14159f / 180, L = 96 - k * 9;
+      const float ex = 12 + std::cos(a) * L, ey = 66 - std::sin(a) * L;
+      const float nx = -std::sin(a) * 9, ny = -std::cos(a) * 9;
+      pt.poly({{10, 64}, {(10 + ex) / 2 + nx, (64 + ey) / 2 + ny}, {ex, ey}, {(10 + ex) / 2 - nx * 0.4f, (64 + ey) / 2 - ny * 0.4f}}, w);
+      pt.new_part();
+    }
+    for (int k = 0; k < 4; ++k) {
+      const float a = (96 - k * 22) * 3.14159f / 180, L = 46;
+      pt.ellipse(12 + std::cos(a) * L * 0.55f, 66 - std::sin(a) * L * 0.55f, 10, 8, ramp("white,ice,silver"));
+    }
+    pt.new_part();
+    pt.stroke(10, 64, 30, -14, 6, ramp("white,ice"));
+    pt.new_part();
+  }
+
+  void posed_cape() {
+    if (!p.has_cape) return;
+    pt.poly({{-12, 54}, {16, 52}, {34, 76}, {50, 140}, {64, 194}, {30, 198}, {4, 192}, {-8, 130}}, p.cape);
+    pt.same_part(pt.part());
+    pt.line(22, 80, 40, 186, p.cape.at(p.cape.n - 1));
+    pt.line(12, 90, 20, 190, p.cape.at(p.cape.n - 1));
+    pt.new_part();
+  }
+
+  void posed_far_limbs() {
+    if (p.outfit != "cloak") {
+      const Ramp sl = deeper(sleeve());
+      pt.stroke(15, 60, 24, 86, 10, sl);
+      pt.stroke(24, 86, 26, 108, 9, p.outfit == "gi" ? deeper(p.skin) : sl);
+      pt.new_part();
+      pt.ellipse(26, 113, 4.5f, 5, p.has("bandage") ? ramp("ice,silver") : deeper(p.skin));
+      pt.new_part();
+    }
+    if (two_legs()) {
+      const float w = p.outfit == "gi" ? 14 : 11;
+      pt.stroke(6, 110, 16, 148, w, deeper(p.legs));
+      pt.stroke(16, 148, 20, 184, w - 1, deeper(p.legs));
+      pt.new_part();
+      pt.stroke(20, 178, 21, 192, 12, deeper(p.boots));
+      pt.ellipse(17, 195, 10, 5, deeper(p.boots));
+      pt.new_part();
+    }
+  }
+
+  void posed_near_leg() {
+    if (!two_legs()) return;
+    const float w = p.outfit == "gi" ? 14 : 11.5f;
+    pt.stroke(-6, 110, -16, 148, w, p.legs);
+    pt.stroke(-16, 148, -22, 184, w - 1, p.legs);
+    pt.new_part();
+    pt.stroke(-22, 178, -23, 192, 12.5f, p.boots);
+    pt.ellipse(-27, 195, 11, 5, p.boots);
+    pt.new_part();
+  }
+
+  // The near arm reaching toward the party; its hand is at (hx, hy).
+  float hx = -38, hy = 92;
+  void posed_near_arm() {
+    if (raised()) hx = -40, hy = 74;
+    const Ramp& sl = sleeve();
+    const float ex = (-15 + hx) / 2 - 4, ey = (60 + hy) / 2 + 4;
+    pt.stroke(-15, 60, ex, ey, 10.5f, sl);
+    pt.stroke(ex, ey, hx + 2, hy, 9.5f, p.outfit == "gi" ? p.skin : sl);
+    pt.new_part();
+    pt.ellipse(hx, hy, 5, 5, p.has("bandage") ? ramp("white,ice,silver") : p.skin);
+    pt.new_part();
+  }
+
+  void posed_item() {
+    const std::string& it = p.item_style;
+    const Ramp& I = p.item;
+    const Ramp steel = ramp("white,silver,stone");
+    if (it == "sword" || it == "greatsword") {
+      const bool big = it == "greatsword";
+      const float tx = hx - (big ? 36 : 26), ty = hy - (big ? 104 : 70);
+      pt.stroke(hx, hy, tx, ty, big ? 10 : 5.5f, I);
+      pt.poly({{tx - (big ? 5 : 3), ty + 2}, {tx - 1, ty - (big ? 10 : 7)}, {tx + (big ? 5 : 3), ty}}, I);
+      pt.same_part(pt.part());
+      pt.line(hx - 2, hy - 6, tx + 1, ty + 4, pal("white"));
+      pt.new_part();
+      pt.stroke(hx - 10, hy + 2, hx + 9, hy - 5, big ? 5 : 4, p.trim);
+      pt.stroke(hx + 1, hy + 4, hx + 4, hy + 10, 4, p.trim);
+      pt.new_part();
+      pt.ellipse(hx, hy, 5, 5, p.skin);
+    } else if (it == "spear" || it == "staff" || it == "scythe") {
+      const float top = it == "staff" ? 4 : -14;
+      pt.stroke(hx - 2, top, hx + 1, 196, 4, I);
+      pt.new_part();
+      if (it == "spear") {
+        pt.poly({{hx - 2, top - 22}, {hx + 4, top - 2}, {hx - 2, top + 4}, {hx - 8, top - 2}}, steel);
+        pt.stroke(hx - 9, top + 4, hx + 5, top + 4, 3, p.trim);
+      } else if (it == "staff") {
+        pt.ellipse(hx - 2, top - 4, 8, 8, p.trim);
+        pt.new_part();
+        pt.ellipse(hx - 4, top - 6, 3, 3, ramp("white,ice"));
+      } else {
+        pt.poly({{hx - 2, top - 2}, {hx - 26, top - 4}, {hx - 50, top + 10}, {hx - 58, top + 30}, {hx - 40, top + 14},
+                 {hx - 18, top + 8}, {hx - 2, top + 8}},
+                steel);
+      }
+      pt.new_part();
+      pt.ellipse(hx, hy, 5, 5, p.skin);
+    } else if (it == "orb") {
+      pt.ellipse(hx - 4, hy - 12, 11, 11, I);
+      pt.new_part();
+      pt.ellipse(hx - 8, hy - 16, 3, 3, ramp("white"));
+      for (int k = 0; k < 4; ++k) {
+        const float a = k * 1.5708f + 0.6f;
+        pt.put(hx - 4 + std::cos(a) * 17, hy - 12 + std::sin(a) * 17, pal("white"));
+      }
+    } else if (it == "knives") {
+      pt.stroke(hx, hy, hx - 20, hy - 8, 3.5f, I);
+      pt.stroke(26, 113, 36, 128, 3.5f, deeper(I));
+      pt.new_part();
+      pt.ellipse(hx, hy, 5, 5, p.skin);
+    } else if (it == "pick") {  // a great stone maul held across the body
+      pt.stroke(hx, hy, hx + 34, hy - 90, 5, ramp("tan,brown,umber"));
+      pt.new_part();
+      pt.poly({{hx + 20, hy - 108}, {hx + 50, hy - 96}, {hx + 44, hy - 76}, {hx + 14, hy - 88}}, I);
+      pt.new_part();
+      pt.ellipse(hx, hy, 5, 5, p.skin);
+    } else if (it == "harp") {
+      const float x = hx - 4, y = hy - 30;
+      pt.stroke(x, y, x, y + 42, 3.5f, p.trim);
+      pt.stroke(x, y, x + 18, y + 10, 3.5f, p.trim);
+      pt.stroke(x + 18, y + 10, x + 10, y + 44, 3.5f, p.trim);
+      for (int k = 0; k < 3; ++k) pt.line(x + 3 + 4 * k, y + 6 + 2 * k, x + 3 + 3 * k, y + 40, pal("white"));
+      pt.new_part();
+      pt.ellipse(hx, hy, 5, 5, p.skin);
+    } else {
+      item();
+    }
+    pt.new_part();
+  }
+
+  void draw_posed() {
+    head_space(false);
+    posed_wings();
+    posed_cape();
+    head_space(true);
+    back_layer();
+    head_space(false);
+    posed_far_limbs();
+    const float xs = widen_;
+    posed_near_leg();
+    pt.set_xstretch(xs * 0.9f);
+    torso();
+    pt.set_xstretch(xs);
+    if (!raised()) posed_near_arm();
+    head_space(true);
+    head();
+    front_hair();
+    brows();
+    hat();
+    head_space(false);
+    extras();
+    if (raised()) posed_near_arm();
+    posed_item();
+  }
+  float widen_ = 1;
+
   float ox = 0, oy = 0, s = 1;
   bool mirror = false;
   void head_space(bool on) { pt.transform(ox, oy + (on ? 6 * s : 0), s, mirror, 0); }
 
   void draw() {
+    if (pose) return draw_posed();
     head_space(true);
     back_layer();
     head_space(false);
@@ -552,6 +734,20 @@ Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap,
   f.ox = w / 2.f, f.oy = h - foot_gap - 200 * s, f.s = s, f.mirror = facing_left;
   f.draw();
   pt.outline(true);
+  return pt.pic;
+}
+
+Canvas posed_picture(const Person& p, int w, int h, float height, float widen) {
+  Painter pt(w, h);
+  pt.set_xstretch(widen);
+  const float s = height / 212.f;
+  Fig f{pt, p, -1};
+  f.pose = true, f.turn = 4, f.widen_ = widen;
+  // the weapon reaches forward: the body stands a little right of centre
+  f.ox = w * 0.56f, f.oy = h - 1 - 200 * s, f.s = s;
+  f.draw();
+  pt.outline(true);
+  pt.clip(0, 0, w, h);
   return pt.pic;
 }
 

@@ -36,3 +36,6 @@ void brute(Painter& pt, const Spec& s);
 void bird(Painter& pt, const Spec& s);
 void dragon(Painter& pt, const Spec& s);
 void horse(Painter& pt, const Spec& s);
+// The boss creatures drawn in bosses.cpp.
+void feathered_serpent(Painter& pt, const Spec& s);
+void kappa_lord(Painter& pt, const Spec& s);

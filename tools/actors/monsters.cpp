@@ -427,11 +427,13 @@ void draw_family(Painter& pt, const Spec& s) {
   else if (f == "djinn") djinn(pt, s);
   else if (f == "brute") brute(pt, s);
   else if (f == "horse") horse(pt, s);
+  else if (f == "plumed") feathered_serpent(pt, s);
+  else if (f == "kappa") kappa_lord(pt, s);
 }
 
 bool known_family(const std::string& f) {
   for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
-                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider"})
+                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider", "plumed", "kappa"})
     if (f == k) return true;
   return false;
 }
@@ -480,6 +482,7 @@ Canvas monster_picture(const Spec& s, int w, int h) {
     auto& people = people_table();
     const Person& p = people[s.get("id", "")];
     const float height = s.num("height", float(h) - 2);
+    if (s.on("pose")) return posed_picture(p, w, h, height, s.num("widen", 1.35f));
     return figure_picture(p, w, h, height, 1, true, s.num("widen", 1.35f));
   }
   if (s.family == "rider") return rider_picture(s, w, h);
@@ -542,7 +545,7 @@ bool build_monster_sheets(const std::string& content, const std::string& out) {
   Sheet sheets[] = {{"ZEPHRA_Mob003_1.bmp", 640, 480, {}}, {"ZEPHRA_Mob003_2.bmp", 640, 480, {}},
                     {"ZEPHRA_Mob002_1.bmp", 640, 512, {}}, {"ZEPHRA_Mob002_2.bmp", 640, 512, {}},
                     {"ZEPHRA_Mob004_1.bmp", 480, 480, {}}, {"ZEPHRA_Mob004_2.bmp", 480, 480, {}},
-                    {"ZEPHRA_Mob005_1.bmp", 640, 640, {}}, {"ZEPHRA_Mob005_2.bmp", 640, 640, {}},
+                    {"ZEPHRA_Mob005_1.bmp", 640, 640, {}}, {"ZEPHRA_Mob005_2.bmp", 640, 768, {}},
                     {"ZEPHRA_Mob006_1.bmp", 960, 128, {}}};
   for (Sheet& s : sheets) s.c = Canvas(s.w, s.h);
   // where a cell lies: sheet index, corner, size
@@ -563,6 +566,9 @@ bool build_monster_sheets(const std::string& content, const std::string& out) {
     if (cell >= 2351 && cell <= 2400) return sheet = cell < 2376 ? 4 : 5, grid(cell < 2376 ? 2351 : 2376, 5, 0, 0, 96, 96), true;
     if (cell >= 2501 && cell <= 2550) return sheet = cell < 2526 ? 6 : 7, grid(cell < 2526 ? 2501 : 2526, 5, 0, 0, 128, 128), true;
     if (cell >= 2601 && cell <= 2605) return sheet = 8, grid(2601, 5, 0, 0, 192, 128), true;
+    // sheet 0 position 1 (the feathered serpent): a sixth row under the
+    // second large sheet's grid
+    if (cell == 1997) return sheet = 7, x = 0, y = 640, w = 128, h = 128, true;
     return false;
   };
   const std::string path = content + "/monster_roster.txt";

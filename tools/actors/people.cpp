@@ -90,6 +90,7 @@ bool load_people(const std::string& path, std::map<std::string, Person>& out) {
     else if (key == "trim") style_ramp(val, nullptr, &p.trim);
     else if (key == "hat") style_ramp(val, &p.hat_style, &p.hat);
     else if (key == "item") style_ramp(val, &p.item_style, &p.item);
+    else if (key == "cape") style_ramp(val, nullptr, &p.cape), p.has_cape = true;
     else if (key == "face") {
       std::istringstream ss(val);
       ss >> p.eyes >> p.brows >> p.mouth;

@@ -11,7 +11,8 @@
 
 struct Person {
   std::string id;
-  Ramp skin, hair, coat, under, legs, boots, hat, item, trim;
+  Ramp skin, hair, coat, under, legs, boots, hat, item, trim, cape;
+  bool has_cape = false;  // a cape behind the shoulders (posed foes)
   Rgb eye{};
   std::string hair_style = "short";
   std::string outfit = "jacket";
@@ -38,5 +39,9 @@ Canvas face_picture(const Person& p);
 // is `height` pixels, feet on the bottom edge less `foot_gap`.
 Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap, bool facing_left = false,
                       float widen = 1);
+// A foe's full figure in a three-quarter pose facing left: a wide stance,
+// the near arm raised with its weapon toward the party, the cape and wings
+// behind; scaled like figure_picture.
+Canvas posed_picture(const Person& p, int w, int h, float height, float widen = 1);
 // The shop keeper's 160×160 bust.
 Canvas bust_picture(const Person& p, int w, int h);
