@@ -159,4 +159,38 @@ TEST(SceneLoop, EscOnTheTitleDoesNothing) {
   EXPECT_EQ(code, 0);
 }
 
+TEST(SceneLoop, ZHeldThroughNewGameStartsTheGameOnce) {
+  int32_t title_to_field = 0, back_to_title = 0, last_scene = 0;
+  run_game_driven([&](int64_t n) {
+    if (last_scene == SCENE_TITLE && scene_no == SCENE_FIELD) ++title_to_field;
+    if (last_scene == SCENE_FIELD && scene_no == SCENE_TITLE) ++back_to_title;
+    last_scene = scene_no;
+    hold_keys({44});  // Z down the whole time
+    return n < 240;
+  });
+  EXPECT_EQ(title_to_field, 1);
+  EXPECT_EQ(back_to_title, 0);
+  EXPECT_EQ(last_scene, SCENE_FIELD);
+}
+
+TEST(SceneLoop, EscHeldInTheFieldReturnsToTheTitleAtOnce) {
+  int64_t esc_frame = -1, title_frame = -1;
+  run_game_driven([&](int64_t n) {
+    kit_headless_release_all();
+    if (n == 2) hold_keys({44});  // NEW GAME
+    if (esc_frame < 0 && n > 200 && scene_no == SCENE_FIELD) {
+      esc_frame = n;
+      hold_keys({1});
+    }
+    if (esc_frame > 0 && title_frame < 0 && scene_no == SCENE_TITLE) {
+      title_frame = n;
+      EXPECT_EQ(return_to_title, 0);  // the title starts afresh
+    }
+    return title_frame < 0 && n < 400;
+  });
+  ASSERT_GT(esc_frame, 0);
+  // The frame that read Esc ends the field; the next frame shown is the title's.
+  EXPECT_EQ(title_frame, esc_frame + 1);
+}
+
 }  // namespace
