@@ -18,7 +18,7 @@ Uint64 g_next_frame = 0;  // performance-counter time the next frame may start
 std::vector<int16_t> g_mixbuf;
 
 constexpr int32_t FRAME_SAMPLES = KIT_AUDIO_RATE / 60;
-constexpr int32_t QUEUE_FRAMES = 4;  // video frames of sound kept queued ahead
+constexpr int32_t QUEUE_FRAMES = 3;  // video frames of sound kept queued ahead
 
 // The game's scan codes (classic PC numbering) to SDL's.
 SDL_Scancode to_sdl(int32_t code) {
@@ -99,13 +99,12 @@ void kit_sdl_audio_feed() {
     kit_sound_advance_frame();
     return;
   }
+  // Keep a few frames of sound queued: what the device has played since the
+  // last frame is mixed anew, so play positions follow the device's clock.
   const Uint32 queued = SDL_GetQueuedAudioSize(g_audio) / 4;
   const Uint32 want = FRAME_SAMPLES * QUEUE_FRAMES;
-  // At least one frame's worth each frame keeps play positions moving with
-  // the game; more only to refill after a stall.
-  Uint32 n = queued < want ? want - queued : 0;
-  if (n < static_cast<Uint32>(FRAME_SAMPLES) && queued < want * 2) n = FRAME_SAMPLES;
-  if (n == 0) return;
+  if (queued >= want) return;
+  const Uint32 n = want - queued;
   g_mixbuf.resize(static_cast<size_t>(n) * 2);
   kit_mix(g_mixbuf.data(), static_cast<int32_t>(n));
   SDL_QueueAudio(g_audio, g_mixbuf.data(), n * 4);
