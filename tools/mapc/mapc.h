@@ -2,6 +2,7 @@
 // map-file writer.
 #pragma once
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,3 +61,12 @@ struct SourceLine {
 bool build_world(const std::vector<std::string>& coarse, int scale, int size,
                  const std::map<char, int>& legend, const std::vector<SourceLine>& ops,
                  const TileTable& t, MapData& m, std::string& err);
+
+// A whole word as a decimal number; false for anything else.
+inline bool to_int(const std::string& s, int& v) {
+  char* end = nullptr;
+  const long x = std::strtol(s.c_str(), &end, 10);
+  if (s.empty() || *end) return false;
+  v = int(x);
+  return true;
+}

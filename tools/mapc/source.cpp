@@ -38,14 +38,6 @@ std::vector<std::string> words_of(const std::string& s) {
   return w;
 }
 
-bool to_int(const std::string& s, int& v) {
-  char* end = nullptr;
-  const long x = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end) return false;
-  v = int(x);
-  return true;
-}
-
 struct LegendEntry {
   int tile;
   std::string point;

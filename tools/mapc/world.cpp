@@ -39,14 +39,6 @@ double noise(double x, double y, double wave, int seed) {
   return (a + (b - a) * tx) * (1 - ty) + (c + (d - c) * tx) * ty;
 }
 
-bool to_int(const std::string& s, int& v) {
-  char* end = nullptr;
-  const long x = std::strtol(s.c_str(), &end, 10);
-  if (s.empty() || *end) return false;
-  v = int(x);
-  return true;
-}
-
 struct World {
   const TileTable& t;
   MapData& m;
