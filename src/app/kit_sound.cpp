@@ -120,11 +120,11 @@ bool decode_mp3(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
 bool decode_wav(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   if (!rw) return false;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buf = nullptr;
   Uint32 len = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) return false;
-  const bool ok = to_mix_format(spec.format, spec.channels, spec.freq, buf, len, out);
+  if (!SDL_LoadWAV_RW(rw, 1, &format, &buf, &len)) return false;
+  const bool ok = to_mix_format(format.format, format.channels, format.freq, buf, len, out);
   SDL_FreeWAV(buf);
   return ok;
 }
