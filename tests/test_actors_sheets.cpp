@@ -93,6 +93,26 @@ TEST_F(ActorSheets, FacesFiguresAndTheKeeperAreDrawn) {
   expect_drawn({{461, 160, 160, true}}, 8000);
 }
 
+TEST_F(ActorSheets, PartyFiguresStandWholeInTheirCells) {
+  // a prop or a hem cut off by the cell edge shows as a hard straight line:
+  // nothing may touch the left, right or top edge, and the feet stand on
+  // the last rows of the cell
+  std::vector<CellCheck> cells;
+  for (int32_t e = 1; e <= 12; ++e) cells.push_back({2900 + e, 128, 208, true});
+  for (int32_t c = 2921; c <= 2932; ++c) cells.push_back({c, 32, 80, true});
+  for (const CellCheck& c : cells) {
+    const int32_t h = cell_image[c.cell];
+    ASSERT_GT(h, 0) << c.cell;
+    int32_t edge = 0, feet = 0;
+    for (int32_t y = 0; y < c.h; ++y) edge += (kit_image_pixel(h, 0, y) != KEY) + (kit_image_pixel(h, c.w - 1, y) != KEY);
+    for (int32_t x = 0; x < c.w; ++x) edge += kit_image_pixel(h, x, 0) != KEY;
+    for (int32_t y = c.h - 4; y < c.h; ++y)
+      for (int32_t x = 0; x < c.w; ++x) feet += kit_image_pixel(h, x, y) != KEY;
+    EXPECT_EQ(edge, 0) << "cell " << c.cell << " is cut at its edge";
+    EXPECT_GT(feet, 0) << "cell " << c.cell << " floats above the floor";
+  }
+}
+
 TEST_F(ActorSheets, EveryMonsterOfTheRosterHasItsPicture) {
   std::ifstream in(std::string(NOVARETH_SOURCE_DIR) + "/content/monster_roster.txt");
   ASSERT_TRUE(in.good());

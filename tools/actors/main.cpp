@@ -112,7 +112,7 @@ bool build_people_sheets(const std::string& out) {
   // full figures: entries 1..10 on the first sheet, 11 and 12 on the second
   Canvas stand1(640, 416), stand2(256, 208);
   for (int e = 1; e <= 12; ++e) {
-    const Canvas f = figure_picture(g_people[PARTY[e]], 128, 208, 206, 1);
+    const Canvas f = stance_picture(g_people[PARTY[e]], 128, 208, 204, false);
     if (e <= 10) place(stand1, f, 128 * ((e - 1) % 5), 208 * ((e - 1) / 5));
     else place(stand2, f, 128 * (e - 11), 0);
   }
@@ -122,7 +122,7 @@ bool build_people_sheets(const std::string& out) {
   Canvas battle(192, 160);
   for (int e = 1; e <= 12; ++e) {
     const int place_no = e == 7 ? 8 : (e == 8 ? 7 : e);
-    place(battle, figure_picture(g_people[PARTY[e]], 32, 80, 78, 1), 32 * ((place_no - 1) % 6),
+    place(battle, stance_picture(g_people[PARTY[e]], 32, 80, 77, true), 32 * ((place_no - 1) % 6),
           80 * ((place_no - 1) / 6));
   }
 

@@ -39,3 +39,12 @@ void horse(Painter& pt, const Spec& s);
 // The boss creatures drawn in bosses.cpp.
 void feathered_serpent(Painter& pt, const Spec& s);
 void kappa_lord(Painter& pt, const Spec& s);
+// The small families drawn in creatures.cpp.
+void wisp(Painter& pt, const Spec& s);
+void umbrella(Painter& pt, const Spec& s);
+void poltergeist(Painter& pt, const Spec& s);
+void cloud(Painter& pt, const Spec& s);
+void serpent(Painter& pt, const Spec& s);
+void spider(Painter& pt, const Spec& s);
+void crab(Painter& pt, const Spec& s);
+void fish(Painter& pt, const Spec& s);

@@ -40,20 +40,6 @@ void blob(Painter& pt, const Spec& s) {
   pt.ellipse(57, 61, 4, 2, b);
 }
 
-void wisp(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "white,ice,cyan,sky");
-  pt.poly({{40, 40}, {62, 12}, {58, 30}, {64, 26}, {54, 50}}, b);
-  pt.ellipse(30, 40, 18, 18, b);
-  pt.new_part();
-  const Rgb e = s.r("eye", "night").base();
-  eye(pt, 24, 38, 3.5f, e, false);
-  eye(pt, 34, 38, 3.5f, e, false);
-  pt.line(27, 47, 31, 47, OUTLINE);
-  pt.new_part();
-  if (s.on("sparks"))
-    for (int k = 0; k < 5; ++k) pt.ellipse(8 + k * 12.f, 10 + (k % 2) * 50.f, 1.5f, 1.5f, b);
-}
-
 void sheet_ghost(Painter& pt, const Spec& s) {
   const Ramp b = s.r("body", "white,ice,silver,grey");
   pt.poly({{10, 34}, {20, 12}, {34, 6}, {48, 14}, {54, 34}, {58, 58}, {50, 52}, {44, 60}, {36, 52}, {28, 60}, {20, 50}, {12, 56}}, b);
@@ -130,101 +116,6 @@ void flyer(Painter& pt, const Spec& s) {
     if (s.on("flames"))
       for (int k = 0; k < 4; ++k) pt.poly({{44.f + k * 4, 48}, {48.f + k * 4, 60}, {52.f + k * 4, 48}}, ramp("yellow,orange"));
   }
-}
-
-// Worms, caterpillars and snakes: a chain of round segments rising to a head.
-void serpent(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "lime,green,moss");
-  const std::string kind = s.get("kind", "snake");
-  const int n = 9;
-  for (int i = n - 1; i >= 0; --i) {
-    const float t = float(i) / (n - 1);
-    float x, y, r;
-    if (kind == "worm") x = 30 + 6 * std::sin(t * 3), y = 62 - t * 50, r = 9 - t * 2;
-    else if (kind == "crawler") x = 60 - t * 40, y = 56 - std::max(0.f, t - 0.5f) * 50, r = 8;
-    else x = 32 + 18 * std::cos(t * 5.5f) * (1 - t * 0.7f), y = 56 - t * 34 + 4 * std::sin(t * 5.5f), r = 7 - t * 2;
-    if (kind == "python") r += 2.5f;
-    pt.ellipse(x, y, r, r, b);
-    if (s.on("spots") && i % 2 == 0) pt.ellipse(x, y - r * 0.3f, r * 0.35f, r * 0.35f, s.r("spot", "yellow"));
-    if (s.on("bands") && i % 2) pt.ellipse(x, y, r * 0.9f, r * 0.9f, s.r("band", "tan,ochre"));
-  }
-  pt.new_part();
-  if (kind == "worm") {
-    pt.ellipse(28, 12, 8, 6, flat(OUTLINE));
-    for (int k = -2; k <= 2; ++k) pt.put(28 + k * 3.f, 10, pal("white"));
-    pt.ellipse(34, 62, 16, 3, ramp("brown,umber"));
-    return;
-  }
-  const float hx = kind == "crawler" ? 18 : 22, hy = kind == "crawler" ? 26 : 20;
-  pt.ellipse(hx, hy, 9, 7, b);
-  pt.new_part();
-  eye(pt, hx - 3, hy - 2, 2.4f, s.r("eye", "yellow").base());
-  if (kind != "crawler") pt.line(hx - 9, hy + 2, hx - 14, hy + 4, pal("red"));
-  if (kind == "crawler")
-    for (int k = 0; k < 4; ++k) pt.line(28 + k * 8.f, 62, 28 + k * 8.f, 58, OUTLINE);
-}
-
-void spider(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "ash,slate,night");
-  for (int k = 0; k < 4; ++k) {
-    const float a = 28 + k * 7.f;
-    pt.stroke(a, 40, a - 18 + k * 6.f, 26, 3, b);
-    pt.stroke(a - 18 + k * 6.f, 26, a - 24 + k * 12.f, 62, 3, b);
-  }
-  pt.new_part();
-  pt.ellipse(42, 40, 16, 13, b);
-  pt.ellipse(22, 44, 9, 8, b);
-  if (s.on("hairy"))
-    for (int k = 0; k < 10; ++k) pt.line(30 + k * 2.6f, 28 + (k % 3), 30 + k * 2.6f, 26, b.at(0));
-  pt.new_part();
-  for (int k = 0; k < 4; ++k) pt.ellipse(16 + k * 3.f, 42 - (k % 2) * 2.f, 1.4f, 1.4f, s.r("eye", "red"));
-  pt.new_part();
-  pt.ellipse(44, 36, 4, 3, s.r("mark", "red"));
-}
-
-void crab(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "sky,blue,navy");
-  for (int k = 0; k < 3; ++k) pt.stroke(26 + k * 10.f, 48, 22 + k * 14.f, 62, 3, b);
-  pt.new_part();
-  pt.ellipse(34, 46, 20, 11, b);
-  pt.new_part();
-  pt.stroke(18, 42, 10, 26, 4, b);
-  pt.ellipse(10, 20, 8, 7, b);
-  pt.poly({{4, 16}, {0, 10}, {8, 14}}, b);
-  pt.stroke(46, 40, 52, 22, 4, b);
-  pt.ellipse(52, 16, 7, 7, b);
-  pt.new_part();
-  pt.stroke(28, 36, 28, 30, 1.5f, b);
-  pt.stroke(36, 36, 36, 30, 1.5f, b);
-  eye(pt, 28, 29, 2.5f, pal("white"));
-  eye(pt, 36, 29, 2.5f, pal("white"));
-}
-
-void fish(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "rose,red,plum");
-  pt.poly({{46, 32}, {62, 18}, {60, 46}}, b);
-  pt.poly({{30, 20}, {40, 10}, {44, 22}}, b);
-  pt.new_part();
-  pt.ellipse(30, 34, 20, 15, b);
-  pt.ellipse(28, 40, 14, 7, s.r("belly", "tan,orange"));
-  pt.new_part();
-  pt.poly({{10, 34}, {24, 36}, {12, 44}}, flat(OUTLINE));
-  for (int k = 0; k < 3; ++k) pt.poly({{13.f + k * 4, 36}, {15.f + k * 4, 39}, {17.f + k * 4, 36}}, flat(pal("white")));
-  eye(pt, 20, 28, 3.5f, pal("yellow"));
-  for (int k = 0; k < 3; ++k) pt.ellipse(24 + k * 16.f, 62, 3, 2, ramp("cyan,sky"));
-}
-
-void cloud(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "pink,purple,plum,night");
-  for (int k = 0; k < 5; ++k) pt.ellipse(12 + k * 10.f, 36 - (k % 2) * 6.f, 12, 11, b);
-  pt.ellipse(32, 44, 26, 12, b);
-  pt.new_part();
-  pt.ellipse(24, 36, 4, 5, flat(OUTLINE));
-  pt.ellipse(38, 36, 4, 5, flat(OUTLINE));
-  pt.poly({{26, 46}, {36, 46}, {34, 52}, {28, 52}}, flat(OUTLINE));
-  pt.new_part();
-  pt.stroke(20, 56, 14, 64, 2, ramp("yellow"));
-  pt.stroke(44, 56, 50, 64, 2, ramp("yellow"));
 }
 
 void robot(Painter& pt, const Spec& s) {
@@ -335,17 +226,6 @@ void gate(Painter& pt, const Spec& s) {
   }
 }
 
-void umbrella(Painter& pt, const Spec& s) {
-  const Ramp b = s.r("body", "rose,red,plum");
-  pt.stroke(32, 40, 32, 60, 3, ramp("tan,brown"));
-  pt.new_part();
-  pt.poly({{4, 34}, {32, 4}, {60, 34}, {46, 30}, {32, 36}, {18, 30}}, b);
-  pt.new_part();
-  eye(pt, 32, 20, 6, pal("yellow"));
-  pt.poly({{24, 32}, {30, 32}, {22, 46}}, ramp("pink,rose"));
-  pt.ellipse(32, 61, 6, 2.5f, ramp("skin,tan"));
-}
-
 void lamp(Painter& pt, const Spec& s) {
   const Ramp spirit = s.r("body", "yellow,orange,red");
   pt.poly({{26, 46}, {18, 20}, {28, 6}, {40, 14}, {38, 30}, {34, 46}}, spirit);
@@ -357,19 +237,6 @@ void lamp(Painter& pt, const Spec& s) {
   pt.ellipse(32, 54, 20, 8, ramp("yellow,ochre,olive"));
   pt.poly({{12, 52}, {0, 46}, {4, 52}}, ramp("yellow,ochre"));
   pt.stroke(50, 50, 58, 56, 3, ramp("yellow,ochre"));
-}
-
-void poltergeist(Painter& pt, const Spec&) {
-  const Ramp wood = ramp("tan,brown,umber");
-  pt.rect(20, 24, 4, 30, wood), pt.rect(40, 24, 4, 30, wood), pt.rect(20, 36, 24, 5, wood);
-  pt.rect(20, 20, 24, 5, wood);
-  pt.new_part();
-  pt.ellipse(10, 14, 8, 3, ramp("white,ice,silver"));
-  pt.ellipse(54, 10, 8, 3, ramp("white,ice,silver"));
-  pt.new_part();
-  const Ramp hand = ramp("white,ice,cyan");
-  pt.ellipse(16, 48, 5, 4, hand), pt.ellipse(48, 48, 5, 4, hand);
-  pt.ellipse(10, 22, 4, 3, hand), pt.ellipse(56, 18, 4, 3, hand);
 }
 
 void hydra(Painter& pt, const Spec& s) {
@@ -482,7 +349,7 @@ Canvas monster_picture(const Spec& s, int w, int h) {
     auto& people = people_table();
     const Person& p = people[s.get("id", "")];
     const float height = s.num("height", float(h) - 2);
-    if (s.on("pose")) return posed_picture(p, w, h, height, s.num("widen", 1.35f));
+    if (s.on("pose")) return posed_picture(p, w, h, height, s.num("widen", 1.6f));
     return figure_picture(p, w, h, height, 1, true, s.num("widen", 1.35f));
   }
   if (s.family == "rider") return rider_picture(s, w, h);

@@ -43,5 +43,8 @@ Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap,
 // the near arm raised with its weapon toward the party, the cape and wings
 // behind; scaled like figure_picture.
 Canvas posed_picture(const Person& p, int w, int h, float height, float widen = 1);
+// A party member's battle or full figure: a three-quarter stance facing right
+// toward the enemies, her props in hand; `ready` spreads the feet for battle.
+Canvas stance_picture(const Person& p, int w, int h, float height, bool ready);
 // The shop keeper's 160×160 bust.
 Canvas bust_picture(const Person& p, int w, int h);
