@@ -70,7 +70,7 @@ void beast_leg(Painter& pt, float hipx, float hipy, float gx, float w, bool hind
 // Four-legged beasts, head to the left. Options: body belly legs head ears
 // (point round long), tail (thin bushy stub curl), eye, teeth fangs tusks
 // horn horns crown mane moss spots sword claws arch long low hoof.
-void quad(Painter& pt, const Spec& s) {
+void quad(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "silver,grey,stone,ash");
   const Ramp far = darken(b);
   const Ramp belly = s.r("belly", s.get("body", "silver,grey"));
@@ -171,7 +171,7 @@ void quad(Painter& pt, const Spec& s) {
 
 // Bees and flies: a striped abdomen, a fuzzy thorax, a big-eyed head, glassy
 // wings and dangling legs; hovering above the ground.
-void insect(Painter& pt, const Spec& s) {
+void insect(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "yellow,orange,brown");
   const Ramp th = s.r("thorax", s.get("head", "ash,slate,night"));
   const Ramp hd = s.r("head", "ash,slate,night");
@@ -238,7 +238,7 @@ void insect(Painter& pt, const Spec& s) {
 // People-shaped foes seen from three quarters, facing left: zombie, orc,
 // kobold, skeleton, ghoul. Options: kind skin cloth pants eye weapon
 // (club spear sword none) shield helmet pose (reach hold).
-void brute(Painter& pt, const Spec& s) {
+void brute(Painter& pt, const MonsterLook& s) {
   const std::string kind = s.get("kind", "zombie");
   const bool bones = kind == "skeleton";
   const Ramp skin = s.r("skin", bones ? "white,ice,silver,grey" : "khaki,moss,olive");
@@ -367,7 +367,7 @@ void brute(Painter& pt, const Spec& s) {
 // Birds: a plump body, a folded far wing and a raised near wing, a hooked or
 // straight beak and clawed feet. Options: body wing beak eye flames crest
 // storm.
-void bird(Painter& pt, const Spec& s) {
+void bird(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "ash,slate,night");
   const Ramp w = s.r("wing", s.get("body", "ash,slate"));
   const Ramp bk = s.r("beak", "yellow,orange");
@@ -414,7 +414,7 @@ void bird(Painter& pt, const Spec& s) {
 
 // A dragon rearing up: folded hind legs with claws, a long neck to a horned
 // head breathing fire, bat wings spread and a spiked tail.
-void dragon(Painter& pt, const Spec& s) {
+void dragon(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "rose,red,plum,night");
   const Ramp w = s.r("wing", "red,plum,night");
   const Ramp belly = s.r("belly", "yellow,tan,ochre");
@@ -481,7 +481,7 @@ void dragon(Painter& pt, const Spec& s) {
 
 // A horse seen from the side, facing left, for mounted foes: a long body on
 // four jointed legs, an arched neck with a mane and a long tail.
-void horse(Painter& pt, const Spec& s) {
+void horse(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("horse", "ash,slate,night");
   const Ramp mane = s.r("mane", "grey,ash,night");
   const Ramp far = darken(b);

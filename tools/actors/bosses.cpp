@@ -89,7 +89,7 @@ void feather(Painter& pt, float x0, float y0, float x1, float y1, float w, const
 // flight feathers hanging from it (short at the shoulder, long at the wrist,
 // turning from angle a0 to a1 degrees) tipped in a bright colour, a row of
 // coverts over their roots and the arm's gold leading edge.
-void feather_wing(Painter& pt, Pt S, Pt W, float len0, float len1, float a0, float a1, bool far, const Spec& s) {
+void feather_wing(Painter& pt, Pt S, Pt W, float len0, float len1, float a0, float a1, bool far, const MonsterLook& s) {
   auto dim = [&](const Ramp& r) {
     if (!far) return r;
     Ramp o = r;
@@ -125,7 +125,7 @@ void feather_wing(Painter& pt, Pt S, Pt W, float len0, float len1, float a0, flo
 
 }  // namespace
 
-void feathered_serpent(Painter& pt, const Spec& s) {
+void feathered_serpent(Painter& pt, const MonsterLook& s) {
   const Ramp back = s.r("body", "lime,green,teal,moss");
   const Ramp belly = s.r("belly", "yellow,tan,ochre");
   const Ramp gold = s.r("gold", "yellow,tan,ochre");
@@ -219,7 +219,7 @@ void webbed(Painter& pt, float x, float y, float deg, float len, const Ramp& ski
   pt.ellipse(x, y, 4, 4, skin);
 }
 
-void kappa_lord(Painter& pt, const Spec& s) {
+void kappa_lord(Painter& pt, const MonsterLook& s) {
   const Ramp skin = s.r("body", "lime,green,moss");
   const Ramp dark = s.r("far", "green,moss,slate");
   const Ramp web = s.r("web", "lime,green");

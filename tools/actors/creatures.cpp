@@ -34,7 +34,7 @@ void big_eye(Painter& pt, float x, float y, float rx, float ry, Rgb iris) {
 
 }  // namespace
 
-void wisp(Painter& pt, const Spec& s) {
+void wisp(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "white,ice,cyan,sky");
   const Rgb e = s.r("eye", "night").base();
   // a soft halo, the flame tail streaming up behind, the round soul in front
@@ -63,7 +63,7 @@ void wisp(Painter& pt, const Spec& s) {
   pt.ellipse(27, 61, 12, 1.5f, flat(pal("slate")));  // its shadow on the ground
 }
 
-void umbrella(Painter& pt, const Spec& s) {
+void umbrella(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "rose,red,plum");
   const Ramp wood = ramp("tan,brown,umber"), skin = ramp("skin,tan,brown");
   // one hairy leg, bent for a hop, on a wooden clog
@@ -94,7 +94,7 @@ void umbrella(Painter& pt, const Spec& s) {
   pt.line(20, 40, 13, 46, pal("red"));
 }
 
-void poltergeist(Painter& pt, const Spec&) {
+void poltergeist(Painter& pt, const MonsterLook&) {
   const Ramp ghost = ramp("white,ice,cyan,sky"), wood = ramp("tan,brown,umber"), plate = ramp("white,ice,silver");
   // a faint face in the air behind what it throws
   pt.poly({{22, 16}, {30, 8}, {42, 8}, {50, 18}, {52, 34}, {56, 44}, {46, 40}, {40, 46}, {34, 40}, {26, 42}, {20, 30}},
@@ -130,7 +130,7 @@ void poltergeist(Painter& pt, const Spec&) {
   }
 }
 
-void cloud(Painter& pt, const Spec& s) {
+void cloud(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "pink,purple,plum,night");
   // billowing puffs, lit on the upper left, a flat heavy underside
   const Pt puffs[] = {{14, 30}, {26, 20}, {40, 18}, {52, 28}, {8, 40}, {58, 40}};
@@ -164,7 +164,7 @@ void cloud(Painter& pt, const Spec& s) {
 
 // Snakes coiled on the ground with the neck raised, pythons in thicker
 // coils, the crawler (a caterpillar) and the giant worm rising from a hole.
-void serpent(Painter& pt, const Spec& s) {
+void serpent(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "lime,green,moss");
   const Ramp belly = s.r("belly", "yellow,khaki");
   const std::string kind = s.get("kind", "snake");
@@ -259,7 +259,7 @@ void serpent(Painter& pt, const Spec& s) {
   pt.line(hx - 16 * hs, hy + 6 * hs, hx - 19 * hs, hy + 8 * hs, pal("red"));
 }
 
-void spider(Painter& pt, const Spec& s) {
+void spider(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "ash,slate,night");
   const Ramp far = deep(b);
   const Rgb ey = s.r("eye", "red").base();
@@ -296,7 +296,7 @@ void spider(Painter& pt, const Spec& s) {
   }
 }
 
-void crab(Painter& pt, const Spec& s) {
+void crab(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "sky,blue,navy");
   const Ramp far = deep(b);
   // walking legs: jointed and pointed, the far side darker
@@ -343,7 +343,7 @@ void crab(Painter& pt, const Spec& s) {
   claw(16, 40, 12, 26, b, -30);
 }
 
-void fish(Painter& pt, const Spec& s) {
+void fish(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "rose,red,plum");
   const Ramp fin = deep(b);
   // leaping out of the water: the body arched, head up toward the party

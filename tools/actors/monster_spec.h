@@ -7,7 +7,7 @@
 
 #include "paint.h"
 
-struct Spec {
+struct MonsterLook {
   std::string family;
   std::map<std::string, std::string> kv;
   std::string get(const std::string& k, const std::string& d) const {
@@ -30,21 +30,21 @@ void tube(Painter& pt, const std::vector<Pt>& path, float w0, float w1, const Ra
 void tilted(Painter& pt, float cx, float cy, float rx, float ry, float deg, const Ramp& r);
 
 // The families drawn in bestiary.cpp.
-void quad(Painter& pt, const Spec& s);
-void insect(Painter& pt, const Spec& s);
-void brute(Painter& pt, const Spec& s);
-void bird(Painter& pt, const Spec& s);
-void dragon(Painter& pt, const Spec& s);
-void horse(Painter& pt, const Spec& s);
+void quad(Painter& pt, const MonsterLook& s);
+void insect(Painter& pt, const MonsterLook& s);
+void brute(Painter& pt, const MonsterLook& s);
+void bird(Painter& pt, const MonsterLook& s);
+void dragon(Painter& pt, const MonsterLook& s);
+void horse(Painter& pt, const MonsterLook& s);
 // The boss creatures drawn in bosses.cpp.
-void feathered_serpent(Painter& pt, const Spec& s);
-void kappa_lord(Painter& pt, const Spec& s);
+void feathered_serpent(Painter& pt, const MonsterLook& s);
+void kappa_lord(Painter& pt, const MonsterLook& s);
 // The small families drawn in creatures.cpp.
-void wisp(Painter& pt, const Spec& s);
-void umbrella(Painter& pt, const Spec& s);
-void poltergeist(Painter& pt, const Spec& s);
-void cloud(Painter& pt, const Spec& s);
-void serpent(Painter& pt, const Spec& s);
-void spider(Painter& pt, const Spec& s);
-void crab(Painter& pt, const Spec& s);
-void fish(Painter& pt, const Spec& s);
+void wisp(Painter& pt, const MonsterLook& s);
+void umbrella(Painter& pt, const MonsterLook& s);
+void poltergeist(Painter& pt, const MonsterLook& s);
+void cloud(Painter& pt, const MonsterLook& s);
+void serpent(Painter& pt, const MonsterLook& s);
+void spider(Painter& pt, const MonsterLook& s);
+void crab(Painter& pt, const MonsterLook& s);
+void fish(Painter& pt, const MonsterLook& s);

@@ -16,7 +16,7 @@ std::map<std::string, Person>& people_table();
 
 namespace {
 
-void blob(Painter& pt, const Spec& s) {
+void blob(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "lime,green,moss,slate");
   // a soft dome with a curled tip, a puddle at its foot
   pt.poly({{4, 62}, {60, 62}, {60, 52}, {54, 38}, {42, 28}, {36, 20}, {38, 12}, {30, 16}, {24, 26}, {12, 36}, {4, 50}}, b);
@@ -40,7 +40,7 @@ void blob(Painter& pt, const Spec& s) {
   pt.ellipse(57, 61, 4, 2, b);
 }
 
-void sheet_ghost(Painter& pt, const Spec& s) {
+void sheet_ghost(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "white,ice,silver,grey");
   pt.poly({{10, 34}, {20, 12}, {34, 6}, {48, 14}, {54, 34}, {58, 58}, {50, 52}, {44, 60}, {36, 52}, {28, 60}, {20, 50}, {12, 56}}, b);
   pt.stroke(14, 36, 4, 30, 7, b);
@@ -57,7 +57,7 @@ void sheet_ghost(Painter& pt, const Spec& s) {
 }
 
 // Flyers: a round body with wings raised.
-void flyer(Painter& pt, const Spec& s) {
+void flyer(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "ash,slate,night");
   const Ramp w = s.r("wing", s.get("body", "ash,slate"));
   const std::string kind = s.get("kind", "bird");
@@ -118,7 +118,7 @@ void flyer(Painter& pt, const Spec& s) {
   }
 }
 
-void robot(Painter& pt, const Spec& s) {
+void robot(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "tan,ochre,olive");
   pt.rect(10, 50, 44, 12, ramp("ash,slate,night"));
   for (int k = 0; k < 5; ++k) pt.ellipse(14 + k * 9.f, 56, 3, 3, ramp("grey,ash"));
@@ -136,7 +136,7 @@ void robot(Painter& pt, const Spec& s) {
   pt.ellipse(32, 9, 3, 3, s.r("eye", "red"));
 }
 
-void turtle(Painter& pt, const Spec& s) {
+void turtle(Painter& pt, const MonsterLook& s) {
   // standing on its hind legs, shell on the back (a tall picture)
   const Ramp shell = s.r("shell", "green,moss,olive");
   const Ramp skin = s.r("body", "khaki,olive");
@@ -158,7 +158,7 @@ void turtle(Painter& pt, const Spec& s) {
 
 // A hulking golem of crystal blocks: heavy fists, a small head sunk between
 // the shoulders, crystals growing from the back and a glowing core.
-void golem(Painter& pt, const Spec& s) {
+void golem(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "ice,silver,grey,stone");
   const Ramp core = s.r("core", "yellow,orange");
   Ramp far = b;
@@ -210,7 +210,7 @@ void golem(Painter& pt, const Spec& s) {
 }
 
 // A vast stone gate with one eye and chains (the last foe).
-void gate(Painter& pt, const Spec& s) {
+void gate(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "grey,stone,ash,slate");
   pt.poly({{6, 86}, {6, 30}, {32, 8}, {64, 2}, {96, 8}, {122, 30}, {122, 86}}, b);
   pt.new_part();
@@ -226,7 +226,7 @@ void gate(Painter& pt, const Spec& s) {
   }
 }
 
-void lamp(Painter& pt, const Spec& s) {
+void lamp(Painter& pt, const MonsterLook& s) {
   const Ramp spirit = s.r("body", "yellow,orange,red");
   pt.poly({{26, 46}, {18, 20}, {28, 6}, {40, 14}, {38, 30}, {34, 46}}, spirit);
   pt.new_part();
@@ -239,7 +239,7 @@ void lamp(Painter& pt, const Spec& s) {
   pt.stroke(50, 50, 58, 56, 3, ramp("yellow,ochre"));
 }
 
-void hydra(Painter& pt, const Spec& s) {
+void hydra(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "cyan,teal,navy");
   for (int k = 2; k >= 0; --k) {
     const float bx = 18 + k * 14.f, top = 24 + (k == 1 ? -12 : 4.f);
@@ -253,7 +253,7 @@ void hydra(Painter& pt, const Spec& s) {
   pt.ellipse(32, 86, 28, 10, ramp("white,ice,cyan,sky"));
 }
 
-void djinn(Painter& pt, const Spec& s) {
+void djinn(Painter& pt, const MonsterLook& s) {
   const Ramp b = s.r("body", "tan,brown,umber");
   const Ramp whirl = s.r("whirl", "tan,ochre,olive");
   pt.poly({{14, 58}, {50, 58}, {40, 78}, {34, 94}, {30, 80}, {20, 74}}, whirl);
@@ -270,7 +270,7 @@ void djinn(Painter& pt, const Spec& s) {
   pt.poly({{26, 6}, {32, -2}, {38, 6}}, s.r("hat", "red,plum"));
 }
 
-void draw_family(Painter& pt, const Spec& s) {
+void draw_family(Painter& pt, const MonsterLook& s) {
   const std::string& f = s.family;
   if (f == "blob") blob(pt, s);
   else if (f == "wisp") wisp(pt, s);
@@ -307,7 +307,7 @@ bool known_family(const std::string& f) {
 
 // A person of people.txt riding a horse: the horse, the rider's near leg on
 // its flank, the rider from the hips up and a lowered lance in front.
-Canvas rider_picture(const Spec& s, int w, int h) {
+Canvas rider_picture(const MonsterLook& s, int w, int h) {
   const float uw = s.num("units_w", 80), uh = s.num("units_h", 128);
   const float scale = std::min(float(w) / uw, float(h) / uh);
   const float ox = (w - uw * scale) / 2, oy = h - 1 - uh * scale;
@@ -344,7 +344,7 @@ Canvas rider_picture(const Spec& s, int w, int h) {
 }
 
 // Picture of one monster in a w×h cell.
-Canvas monster_picture(const Spec& s, int w, int h) {
+Canvas monster_picture(const MonsterLook& s, int w, int h) {
   if (s.family == "person") {
     auto& people = people_table();
     const Person& p = people[s.get("id", "")];
@@ -369,7 +369,7 @@ Canvas monster_picture(const Spec& s, int w, int h) {
 
 bool build_monster_sheets(const std::string& content, const std::string& out) {
   // how each monster is drawn
-  std::map<int, Spec> specs;
+  std::map<int, MonsterLook> specs;
   {
     const std::string path = content + "/actors/monsters.txt";
     std::ifstream in(path);
@@ -385,7 +385,7 @@ bool build_monster_sheets(const std::string& content, const std::string& out) {
       if (hash != std::string::npos) line = line.substr(0, hash);
       std::istringstream ls(line);
       int number = 0;
-      Spec s;
+      MonsterLook s;
       if (!(ls >> number)) continue;
       if (!(ls >> s.family) || !known_family(s.family)) {
         std::fprintf(stderr, "%s:%d: unknown family\n", path.c_str(), n);
