@@ -366,7 +366,10 @@ void kit_draw_stretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
         std::memcpy(dst, kit_image_row(t, dy - 1) + x1, sizeof(uint32_t) * dw);
         continue;
       }
-      for (int32_t sx = 0; sx < s->w; ++sx) dst[2 * sx] = dst[2 * sx + 1] = src[sx];
+      for (int32_t sx = 0; sx < s->w; ++sx) {
+        const uint64_t pair = src[sx] | (static_cast<uint64_t>(src[sx]) << 32);
+        std::memcpy(dst + 2 * sx, &pair, sizeof pair);
+      }
     }
     return;
   }
