@@ -42,6 +42,7 @@ KitImage g_images[KIT_MAX_IMAGES];
 std::vector<uint32_t> g_pixels[KIT_MAX_IMAGES];  // storage of root images only
 int32_t g_next_image = 1;                        // 0 is the back buffer
 uint32_t g_frame[KIT_SCREEN_W * KIT_SCREEN_H];
+int32_t g_frame_stale = 0;
 std::vector<KitDrawRecord> g_draw_log;
 std::vector<KitSoundRecord> g_sound_log;
 
@@ -170,6 +171,7 @@ int32_t kit_init() {
   g.key_set = 0;
   std::memset(g.headless_keys, 0, sizeof g.headless_keys);
   std::memset(g_frame, 0, sizeof g_frame);
+  g_frame_stale = 0;
   kit_sound_reset();
   g.initialised = 1;
   return 0;
@@ -405,11 +407,7 @@ void kit_present() {
     kit_sdl_present(g_pixels[0].data(), back->w);
     kit_sdl_audio_feed();
   } else {
-    // Keep the presented picture at game size: every 2×2 block is one pixel.
-    for (int32_t y = 0; y < KIT_SCREEN_H; ++y) {
-      const uint32_t* src = kit_image_row(back, 2 * y);
-      for (int32_t x = 0; x < KIT_SCREEN_W; ++x) g_frame[y * KIT_SCREEN_W + x] = src[2 * x] & 0xFFFFFFu;
-    }
+    g_frame_stale = 1;  // read back from the back buffer when someone asks
     kit_sound_advance_frame();
   }
   ++g.frames;
@@ -437,7 +435,20 @@ void kit_headless_set_key(int32_t scan_code, int32_t down) {
 }
 void kit_headless_release_all() { std::memset(g.headless_keys, 0, sizeof g.headless_keys); }
 void kit_headless_close_window() { g.closed = 1; }
-const uint32_t* kit_headless_frame() { return g_frame; }
+const uint32_t* kit_headless_frame() {
+  // The presented picture at game size: every 2×2 block is one pixel. The
+  // back buffer changes only when a frame is presented, so reading it any
+  // time before the next present gives the last presented picture.
+  if (g_frame_stale && g.initialised) {
+    const KitImage* back = &g_images[0];
+    for (int32_t y = 0; y < KIT_SCREEN_H; ++y) {
+      const uint32_t* src = kit_image_row(back, 2 * y);
+      for (int32_t x = 0; x < KIT_SCREEN_W; ++x) g_frame[y * KIT_SCREEN_W + x] = src[2 * x] & 0xFFFFFFu;
+    }
+    g_frame_stale = 0;
+  }
+  return g_frame;
+}
 int64_t kit_frame_count() { return g.frames; }
 
 // ---- logs ---------------------------------------------------------------------------------
