@@ -1,6 +1,8 @@
 // Resource archives: a folder packed into Name.dat is read in its place.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/app.h"
@@ -114,6 +116,26 @@ TEST_F(Archives, DamagedArchivesNeverCrash) {
     kit_shutdown();
   }
   SUCCEED();
+}
+
+TEST_F(Archives, RelativeGameFolderFindsItsArchives) {
+  pack(ARCHIVE_KEY, true);
+  hide_folder();
+  char here[1024];
+  ASSERT_NE(getcwd(here, sizeof here), nullptr);
+  ASSERT_EQ(chdir(dir_.c_str()), 0);
+  for (const char* base : {".", "./", "../" }) {
+    std::string b = base;
+    if (b == "../") b += std::filesystem::path(dir_).filename().string();
+    kit_select_backend(KIT_BACKEND_HEADLESS);
+    kit_set_base_dir(b.c_str());
+    kit_set_archive_use(1);
+    kit_set_archive_key(ARCHIVE_KEY);
+    ASSERT_EQ(kit_init(), 0);
+    EXPECT_GT(kit_load_image("Data1/Red.bmp"), 0) << b;
+    kit_shutdown();
+  }
+  ASSERT_EQ(chdir(here), 0);
 }
 
 TEST(ArchiveCompression, LiteralsAndEscapedEscapes) {

@@ -2,6 +2,8 @@
 // resource path through the archive that stands in for one of its folders.
 #include "app/kit_archive.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -206,8 +208,14 @@ bool read_plain(const std::string& path, std::vector<uint8_t>& out) {
   return out.size() < (256u << 20);
 }
 
-// Tidies a path: one kind of separator, no "." or ".." components.
-std::string normalise(const std::string& p) {
+// Tidies a path into an absolute one: the current folder in front of a
+// relative path, one kind of separator, no "." or ".." components.
+std::string normalise(const std::string& in) {
+  std::string p = in;
+  if (p.empty() || (p[0] != '/' && p[0] != '\\')) {
+    char cwd[1024];
+    if (getcwd(cwd, sizeof cwd)) p = std::string(cwd) + "/" + p;
+  }
   std::vector<std::string> parts;
   size_t i = 0;
   while (i <= p.size()) {
@@ -403,7 +411,10 @@ bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* fr
       const int r = try_prefix(g_last_prefix);
       if (r >= 0) return r == 1;
     }
-    for (size_t j = base.size() + 1; j < path.size(); ++j) {
+    // Folders below the game's own: from just after its name (a path outside
+    // it has none).
+    const size_t start = path.compare(0, base.size() + 1, base + "/") == 0 ? base.size() + 1 : path.size();
+    for (size_t j = start; j < path.size(); ++j) {
       if (path[j] != '/') continue;
       const int r = try_prefix(path.substr(0, j));
       if (r >= 0) return r == 1;  // a member missing from its archive is not looked for elsewhere
