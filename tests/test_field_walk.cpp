@@ -177,16 +177,19 @@ TEST(FieldWalk, ShipIsBoardedOnItsTileAndLeftOnTheLastWaterTile) {
   EXPECT_EQ(seen.party_x, cx + 1);
 }
 
+// The party on the road with the flying ship parked under it.
+void park_flying_ship_under_party() {
+  place_party(1, ROAD_X, ROAD_Y);
+  map_state.airship_state = 1;
+  map_state.airship_x = ROAD_X;
+  map_state.airship_y = ROAD_Y;
+}
+
 TEST(FieldWalk, FlyingShipTakesOffAndLandsInThirtyTwoFrames) {
   int64_t z1 = 0, up = 0, z2 = 0, down = 0;
   int32_t max_altitude = 0, moved_during_takeoff = 0, park_x = -1, park_y = -1;
   play(
-      [] {
-        place_party(1, ROAD_X, ROAD_Y);
-        map_state.airship_state = 1;
-        map_state.airship_x = ROAD_X;
-        map_state.airship_y = ROAD_Y;
-      },
+      park_flying_ship_under_party,
       [&](int64_t n) {
         const MapState& m = map_state;
         if (m.airship_altitude > max_altitude) max_altitude = m.airship_altitude;
@@ -235,12 +238,7 @@ TEST(FieldWalk, FlyingShipTakesOffAndLandsInThirtyTwoFrames) {
 TEST(FieldWalk, LandingCanStartWhileStillTakingOff) {
   int32_t altitude_at_z = -1, lowest_after = 99, state = -1;
   play(
-      [] {
-        place_party(1, ROAD_X, ROAD_Y);
-        map_state.airship_state = 1;
-        map_state.airship_x = ROAD_X;
-        map_state.airship_y = ROAD_Y;
-      },
+      park_flying_ship_under_party,
       [&](int64_t n) {
         if (n == 1) hold_keys({K_Z});
         if (n == 12) {

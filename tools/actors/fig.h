@@ -702,12 +702,7 @@ struct Fig {
     torso();
     pt.set_xstretch(xs);
     if (!raised()) posed_near_arm();
-    head_space(true);
-    head();
-    front_hair();
-    brows();
-    hat();
-    head_space(false);
+    head_layers();
     extras();
     if (raised()) posed_near_arm();
     posed_item();
@@ -717,6 +712,15 @@ struct Fig {
   float ox = 0, oy = 0, s = 1;
   bool mirror = false;
   void head_space(bool on) { pt.transform(ox, oy + (on ? 6 * s : 0), s, mirror, 0); }
+  // The head with its hair, brows and hat, in head space.
+  void head_layers() {
+    head_space(true);
+    head();
+    front_hair();
+    brows();
+    hat();
+    head_space(false);
+  }
 
   void draw() {
     if (pose) return draw_posed();
@@ -727,12 +731,7 @@ struct Fig {
     torso();
     arms();
     item();
-    head_space(true);
-    head();
-    front_hair();
-    brows();
-    hat();
-    head_space(false);
+    head_layers();
     extras();
   }
 };

@@ -438,12 +438,7 @@ struct Stance {
     shawl();
     const bool arm_over_face = it() == "bell" || has("guard") || has("fists");
     if (!arm_over_face) near_arm_draw();
-    f.head_space(true);
-    f.head();
-    f.front_hair();
-    f.brows();
-    f.hat();
-    f.head_space(false);
+    f.head_layers();
     scarf_front();
     if (arm_over_face) near_arm_draw();
     held_item();
