@@ -1,7 +1,9 @@
 // The game's data on the headless kit, without the scene loop.
 #pragma once
 #include "app/app.h"
-#include "app/kit.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "platform/kit.h"
 
 inline void start_bench_game() {
   kit_select_backend(KIT_BACKEND_HEADLESS);

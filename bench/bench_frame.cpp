@@ -4,8 +4,10 @@
 #include "bench_common.h"
 
 #include "app/app.h"
-#include "app/kit.h"
-#include "app/resources.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "text/text.h"
 
 namespace {

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "app/app.h"
+#include "core/frame.h"
+#include "core/random.h"
 #include "field/field.h"
 #include "harness.h"
 

@@ -1,8 +1,10 @@
 #include "harness.h"
 
 #include "app/app.h"
-#include "app/keys.h"
-#include "app/resources.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "core/keys.h"
+#include "core/resources.h"
 #include "db/db.h"
 
 namespace {

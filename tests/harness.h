@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/kit.h"
+#include "platform/kit.h"
 
 // Starts the kit headless with the built game folder and loads every table
 // and picture, as start-up does, without entering the scene loop.

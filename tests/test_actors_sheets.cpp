@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/kit.h"
-#include "app/resources.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "harness.h"
 
 namespace {

@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "app/app.h"
-#include "app/kit.h"
-#include "app/kit_archive.h"
-#include "app/kit_archive_write.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "platform/kit.h"
+#include "platform/kit_archive.h"
+#include "platform/kit_archive_write.h"
 #include "fixtures.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "app/resources.h"
+#include "core/resources.h"
 #include "db/db.h"
 #include "db/roster.h"
 #include "field/field.h"

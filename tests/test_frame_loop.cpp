@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/keys.h"
-#include "app/kit.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "core/keys.h"
+#include "platform/kit.h"
 #include "harness.h"
 
 namespace {
@@ -173,24 +175,126 @@ TEST(SceneLoop, ZHeldThroughNewGameStartsTheGameOnce) {
   EXPECT_EQ(last_scene, SCENE_FIELD);
 }
 
-TEST(SceneLoop, EscHeldInTheFieldReturnsToTheTitleAtOnce) {
-  int64_t esc_frame = -1, title_frame = -1;
-  run_game_driven([&](int64_t n) {
-    kit_headless_release_all();
-    if (n == 2) hold_keys({44});  // NEW GAME
-    if (esc_frame < 0 && n > 200 && scene_no == SCENE_FIELD) {
-      esc_frame = n;
-      hold_keys({1});
+}  // namespace
+
+// ---- every loop and the stop rules ------------------------------------------------
+// Each case brings the game into one of its loops; then, in three separate
+// runs, the window is closed, Esc is held for the whole hold time, and Esc is
+// held one frame too briefly.
+#include "events/events.h"
+#include "field_driver.h"
+#include "map_points.h"
+
+namespace {
+
+using namespace field_test;
+
+struct LoopCase {
+  const char* name;
+  void (*setup)();                   // once, when the first house is handed over
+  int32_t (*enter_key)(int64_t n);   // key held at frame n to get into the loop (0: none)
+  bool (*inside)(int64_t n);         // true once frame n was drawn by the loop
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
+
+int32_t g_field_frame_seen = -1;
+
+const LoopCase LOOP_CASES[] = {
+    {"field", [] {}, [](int64_t) { return 0; }, [](int64_t n) { return n >= 2; }},
+    {"debug menu",
+     [] {
+       debug_enabled = 1;
+       g_field_frame_seen = -1;
+     },
+     [](int64_t n) { return n == 1 ? 20 : 0; },  // T
+     [](int64_t n) {
+       // The field's frame counter stands still while the menu runs.
+       if (n == 2) g_field_frame_seen = field_frame;
+       return n >= 3 && field_frame == g_field_frame_seen;
+     }},
+    {"warp transition", [] { place_party(3, M3_STAIRS_DOWN.x, M3_STAIRS_DOWN.y + 1); },
+     [](int64_t) { return K_UP; }, [](int64_t) { return current_event != 0 && map_state.step_remaining == 0; }},
+};
+
+enum StopKind { CLOSE_WINDOW, ESC_HELD, ESC_TOO_SHORT };
+
+struct StopResult {
+  int64_t stop_frame = -1;     // frame the stop began (close or first Esc frame)
+  int64_t frames_after = 0;    // frames presented after the window was closed
+  int64_t title_frame = -1;    // first frame the title was shown after the stop
+  int32_t code = -1;
+};
+
+StopResult run_case(const LoopCase& c, StopKind kind) {
+  StopResult r;
+  int64_t inside_since = -1;
+  r.code = play(c.setup, [&](int64_t n) {
+    if (r.stop_frame >= 0) {
+      if (kind == CLOSE_WINDOW) {
+        ++r.frames_after;
+        return false;
+      }
+      if (scene_no == SCENE_TITLE && r.title_frame < 0) r.title_frame = n;
+      const int64_t held = n - r.stop_frame;
+      if (kind == ESC_HELD || held < ESC_HOLD_FRAMES - 1) hold_keys({K_ESC});
+      return n < r.stop_frame + 120;
     }
-    if (esc_frame > 0 && title_frame < 0 && scene_no == SCENE_TITLE) {
-      title_frame = n;
-      EXPECT_EQ(return_to_title, 0);  // the title starts afresh
+    if (inside_since < 0 && c.inside(n)) inside_since = n;
+    if (inside_since >= 0 && n >= inside_since + 1) {
+      r.stop_frame = n;
+      if (kind == CLOSE_WINDOW) return false;
+      hold_keys({K_ESC});
+      return true;
     }
-    return title_frame < 0 && n < 400;
+    const int32_t key = c.enter_key(n);
+    if (key != 0) hold_keys({key});
+    return n < 600;
   });
-  ASSERT_GT(esc_frame, 0);
-  // The frame that read Esc ends the field; the next frame shown is the title's.
-  EXPECT_EQ(title_frame, esc_frame + 1);
+  debug_enabled = 0;
+  return r;
+}
+
+class EveryLoop : public ::testing::TestWithParam<LoopCase> {};
+
+TEST_P(EveryLoop, ClosedWindowEndsTheGameWithoutAnotherFrame) {
+  const StopResult r = run_case(GetParam(), CLOSE_WINDOW);
+  ASSERT_GE(r.stop_frame, 0) << "never got into the loop";
+  EXPECT_EQ(r.frames_after, 0);
+  EXPECT_EQ(r.code, 0);
+}
+
+TEST_P(EveryLoop, EscHeldForTheHoldTimeReturnsToTheTitle) {
+  const StopResult r = run_case(GetParam(), ESC_HELD);
+  ASSERT_GE(r.stop_frame, 0) << "never got into the loop";
+  // Esc read on frames stop..stop+29; the title's first picture comes next.
+  EXPECT_EQ(r.title_frame, r.stop_frame + ESC_HOLD_FRAMES);
+}
+
+TEST_P(EveryLoop, EscHeldOneFrameTooShortDoesNotReturn) {
+  const StopResult r = run_case(GetParam(), ESC_TOO_SHORT);
+  ASSERT_GE(r.stop_frame, 0) << "never got into the loop";
+  EXPECT_EQ(r.title_frame, -1);
+  EXPECT_EQ(scene_no, SCENE_FIELD);
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, EveryLoop, ::testing::ValuesIn(LOOP_CASES),
+                         [](const ::testing::TestParamInfo<LoopCase>& i) {
+                           std::string s = i.param.name;
+                           for (char& ch : s)
+                             if (ch == ' ') ch = '_';
+                           return s;
+                         });
+
+TEST(SceneLoop, ClosedWindowOnTheTitleEndsAtOnce) {
+  int64_t closed_at = -1, after = 0;
+  const int32_t code = run_game_driven([&](int64_t n) {
+    if (closed_at >= 0) ++after;
+    if (n == 10) closed_at = n;
+    return n < 10;
+  });
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(after, 0);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // the software drawing operations.
 #include <gtest/gtest.h>
 
-#include "app/kit.h"
+#include "platform/kit.h"
 #include "fixtures.h"
 
 namespace {

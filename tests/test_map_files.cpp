@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/kit.h"
+#include "platform/kit.h"
 #include "field/map.h"
 #include "harness.h"
 

@@ -2,8 +2,8 @@
 // pixel tells where it came from.
 #include <gtest/gtest.h>
 
-#include "app/kit.h"
-#include "app/resources.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "fixtures.h"
 
 namespace {

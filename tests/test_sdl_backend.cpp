@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/kit.h"
+#include "platform/kit.h"
 
 namespace {
 

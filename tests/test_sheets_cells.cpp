@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources.h"
+#include "core/resources.h"
 #include "harness.h"
 
 namespace {

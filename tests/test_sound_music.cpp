@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "app/kit.h"
-#include "app/resources.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "fixtures.h"
 
 namespace {

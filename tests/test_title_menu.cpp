@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/keys.h"
-#include "app/resources.h"
+#include "core/keys.h"
+#include "core/resources.h"
 #include "db/items.h"
 #include "db/roster.h"
 #include "events/events.h"
@@ -155,7 +155,7 @@ TEST(TitleMenu, NewGameTwiceGivesTheSameState) {
     if (ready >= 0) {
       const int64_t n = f - ready;
       if (n < 40) hold_keys({K_LEFT});
-      else if (n < 45) hold_keys({K_ESC});
+      else if (n < 40 + ESC_HOLD_FRAMES + 2) hold_keys({K_ESC});
       else ready = -1;
     }
     return f < 3000;

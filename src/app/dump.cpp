@@ -1,40 +1,26 @@
+// The dump of the whole game: the shell's own fields, then each subsystem's.
 #include "app/dump.h"
 
-#include <cstdio>
-#include <cstring>
+#include "core/frame.h"
+#include "core/resources.h"
+#include "db/db.h"
+#include "field/field.h"
 
-#include "app/app.h"
-#include "app/resources.h"
+namespace {
 
-void DumpSink::add(const char* name, const char* value) {
-  if (count >= MAX_FIELDS) return;
-  std::snprintf(names[count], NAME_SIZE, "%s", name);
-  std::snprintf(values[count], VALUE_SIZE, "%s", value ? value : "");
-  ++count;
-}
-
-void DumpSink::add_int(const char* name, int64_t value) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(value));
-  add(name, buf);
-}
-
-const char* DumpSink::find(const char* name) const {
-  for (int32_t i = 0; i < count; ++i)
-    if (std::strcmp(names[i], name) == 0) return values[i];
-  return nullptr;
-}
-
-void dump_app(DumpSink& sink) {
+void dump_scene(DumpSink& sink) {
   sink.add_int("scene", scene_no);
   sink.add_int("fill", fill_screen);
   sink.add_int("battle", in_battle);
   sink.add_int("music", bgm_track);
 }
 
+// One row per subsystem that holds state, in the order the fields print.
+const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field};
+
+}  // namespace
+
 void dump_collect(DumpSink& sink) {
   sink.count = 0;
-  dump_app(sink);
-  dump_db(sink);
-  dump_field(sink);
+  for (DumpFields f : DUMP_SOURCES) f(sink);
 }

@@ -1,25 +1,5 @@
-// State printed by the replay tool's `dump` line and checked by `expect`:
-// name=value pairs collected from every subsystem.
+// Every subsystem's dump fields, collected in one fixed order.
 #pragma once
-#include <cstdint>
+#include "core/dump.h"
 
-struct DumpSink {
-  static constexpr int32_t MAX_FIELDS = 96;
-  static constexpr int32_t NAME_SIZE = 32;
-  static constexpr int32_t VALUE_SIZE = 2048;
-  int32_t count = 0;
-  char names[MAX_FIELDS][NAME_SIZE];
-  char values[MAX_FIELDS][VALUE_SIZE];
-  void add(const char* name, const char* value);
-  void add_int(const char* name, int64_t value);
-  // Value of a field, or nullptr when there is no such field.
-  const char* find(const char* name) const;
-};
-
-// Collects every field, in a fixed order.
 void dump_collect(DumpSink& sink);
-
-// Each subsystem adds its own fields.
-void dump_app(DumpSink& sink);    // scene, fill, battle
-void dump_db(DumpSink& sink);     // money, party
-void dump_field(DumpSink& sink);  // map, x, y, facing, flags, ...

@@ -11,8 +11,11 @@
 #include <vector>
 
 #include "app/app.h"
+#include "core/frame.h"
+#include "core/random.h"
 #include "app/dump.h"
-#include "app/kit.h"
+#include "events/replay_commands.h"
+#include "platform/kit.h"
 
 namespace {
 

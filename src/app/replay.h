@@ -28,8 +28,3 @@ int32_t write_png(const char* path, const uint32_t* pixels, int32_t w, int32_t h
 
 // Scan code of a key name of the script language, or -1.
 int32_t replay_key_code(const char* name);
-
-// Field and story commands of the script, provided by the field subsystem:
-// they return 0 on success, -1 when the arguments make no sense.
-int32_t replay_warp(int32_t map, int32_t x, int32_t y);
-int32_t replay_flag(int32_t flag, int32_t value);

@@ -1,7 +1,8 @@
 // Dump fields of the tables: money and the party.
 #include <cstdio>
 
-#include "app/dump.h"
+#include "core/dump.h"
+#include "db/db.h"
 #include "db/items.h"
 #include "db/roster.h"
 

@@ -1,13 +1,11 @@
 // Slots, the end of an event, warps with their screen transitions.
 #include "events/events.h"
 
-#include "app/app.h"
-#include "app/keys.h"
-#include "app/kit.h"
-#include "app/resources.h"
+#include "core/frame.h"
+#include "core/keys.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "field/field.h"
-
-int32_t keep_music = 0;
 
 namespace {
 
@@ -16,12 +14,11 @@ constexpr int32_t EFFECT_FRAMES = 41;
 
 bool valid_slot(int32_t slot) { return slot >= 1 && slot < SLOT_COUNT; }
 
-bool frames_must_stop() { return kit_pump() != 0 || return_to_title == 1; }
-
-// The work picture of the transitions and the two halves of the off-screen
-// image, made once and made again only when the kit was started anew.
+// A still copy of the off-screen picture and its two halves, which the
+// transitions move about while they draw into the off-screen image itself.
+// Made once, and again only when the kit was started anew.
 struct TransitionImages {
-  int32_t screen = 0, work = 0, top = 0, bottom = 0;
+  int32_t screen = 0, still = 0, top = 0, bottom = 0;
 };
 TransitionImages g_images;
 
@@ -29,28 +26,26 @@ bool has_size(int32_t h, int32_t w, int32_t hh) {
   return h > 0 && kit_image_width(h) == w && kit_image_height(h) == hh;
 }
 
-// True when sub shows the off-screen image from row dy: a pixel written into
-// the off-screen image is read back through it (and then put back).
-bool shows_screen_from(int32_t sub, int32_t dy) {
+// True when sub shows the still picture from row dy: a pixel written into the
+// still picture is read back through it.
+bool shows_still_from(int32_t sub, int32_t still, int32_t dy) {
   const int32_t target = kit_target();
-  const int32_t old = kit_image_pixel(screen_image, 0, dy);
-  kit_select_target(screen_image);
+  kit_select_target(still);
   kit_draw_box(0, dy, 1, dy + 1, kit_color(1, 2, 3), 1);
   const bool same = kit_image_pixel(sub, 0, 0) == 0x010203;
-  kit_draw_box(0, dy, 1, dy + 1, kit_color((old >> 16) & 255, (old >> 8) & 255, old & 255), 1);
   kit_select_target(target);
   return same;
 }
 
 const TransitionImages& transition_images() {
   TransitionImages& t = g_images;
-  if (t.screen != screen_image || !has_size(t.work, KIT_SCREEN_W, KIT_SCREEN_H) ||
+  if (t.screen != screen_image || !has_size(t.still, KIT_SCREEN_W, KIT_SCREEN_H) ||
       !has_size(t.top, KIT_SCREEN_W, 120) || !has_size(t.bottom, KIT_SCREEN_W, 120) ||
-      !shows_screen_from(t.top, 0) || !shows_screen_from(t.bottom, 120)) {
+      !shows_still_from(t.top, t.still, 0) || !shows_still_from(t.bottom, t.still, 120)) {
     t.screen = screen_image;
-    t.work = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
-    t.top = kit_sub_image(0, 0, KIT_SCREEN_W, 120, screen_image);
-    t.bottom = kit_sub_image(0, 120, KIT_SCREEN_W, 120, screen_image);
+    t.still = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
+    t.top = kit_sub_image(0, 0, KIT_SCREEN_W, 120, t.still);
+    t.bottom = kit_sub_image(0, 120, KIT_SCREEN_W, 120, t.still);
   }
   return t;
 }
@@ -61,15 +56,17 @@ void draw_shutters(int32_t d) {
   kit_draw_stretched(0, 240 - d, KIT_SCREEN_W, 480 - d, cell_image[CELL_SHUTTER], 0);
 }
 
-// Plays a transition on the halves of the off-screen picture: 1 split,
-// 2 join, 3 close, 4 open; any other code shows nothing.
+// Plays a transition on the halves of the picture last drawn: 1 split,
+// 2 join, 3 close, 4 open; any other code shows nothing. The frames are
+// shown as drawn, without the field's cover.
 void play_effect(int32_t code) {
   if (code < 1 || code > 4) return;
   const TransitionImages& im = transition_images();
+  kit_select_target(im.still);
+  kit_draw(0, 0, screen_image, 0);
   for (int32_t i = 0; i < EFFECT_FRAMES; ++i) {
     const int32_t d = 3 * i;
-    kit_select_target(im.work);
-    kit_clear();
+    begin_frame();
     if (code == 1) {
       kit_draw(0, -d, im.top, 0);
       kit_draw(0, 120 + d, im.bottom, 0);
@@ -81,10 +78,7 @@ void play_effect(int32_t code) {
       kit_draw(0, 120, im.bottom, 0);
       draw_shutters(code == 3 ? d : 120 - d);
     }
-    kit_select_target(KIT_BACK_BUFFER);
-    kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, im.work, 0);
-    kit_present();
-    if (frames_must_stop()) break;
+    if (frame_step(FRAME_NO_FILL)) break;
   }
   kit_select_target(screen_image);
 }
@@ -92,8 +86,7 @@ void play_effect(int32_t code) {
 void black_frames(int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
     begin_frame();
-    present_frame();
-    if (kit_pump() != 0) return;
+    if (frame_step()) return;
   }
 }
 
@@ -151,7 +144,7 @@ void end_event() {
 }
 
 void warp(int32_t map, int32_t x, int32_t y, int32_t out_effect, int32_t in_effect) {
-  if (return_to_title == 1 || kit_pump() != 0) return;
+  if (return_to_title == 1 || window_closed()) return;
   const int32_t old_track = bgm_track;
   set_party_position(map, x, y);
   play_effect(out_effect);

@@ -3,11 +3,13 @@
 #pragma once
 #include <cstdint>
 
-// Warps leave the music alone while this is 1.
-extern int32_t keep_music;
+#include "field/field.h"
+#include "stats/stats.h"
 
 // One pass of every map's script section (only the current map's acts).
 void run_event_scripts();
+// Hands the field its per-frame script pass (start-up).
+void install_event_scripts();
 
 // Slots.
 void place_slot(int32_t slot, int32_t x, int32_t y);
@@ -23,9 +25,6 @@ void warp_event(int32_t slot, int32_t x, int32_t y, int32_t sprite, int32_t map,
 // Puts the party on a map and tile as a warp does, without any frames.
 void place_party(int32_t map, int32_t x, int32_t y);
 
-// HP and MP up to their maximum and every ailment cleared, for one roster
-// entry or for everybody (entry 0).
-void full_recovery(int32_t entry);
 
 // The sprite value of an invisible slot (cell 1000 holds no picture).
 constexpr int32_t SPRITE_NONE = 1000;

@@ -1,14 +1,33 @@
-// One pass of every map's script section, in a fixed order; only the
-// current map's section acts.
+// One pass of every map's script section, in the fixed order of the table;
+// only the current map's section acts. A new map adds its file and one row.
 #include "events/scripts.h"
 
 #include "field/map.h"
 
+namespace {
+
+struct ScriptSection {
+  int32_t map;
+  void (*run)();
+};
+
+// The order in which the sections run each frame.
+const ScriptSection SCRIPT_TABLE[] = {
+    {15, script_map_15},
+    {1, script_map_1},
+    {2, script_map_2},
+    {3, script_map_3},
+    {4, script_map_4},
+    {5, script_map_5},
+};
+
+}  // namespace
+
+void install_event_scripts() { set_script_pass(run_event_scripts); }
+
 void run_event_scripts() {
-  script_map_15();
-  script_map_1();
-  script_map_2();
-  script_map_3();
-  script_map_4();
-  script_map_5();
+  // The map is read anew for every row: a section that warps hands the rest
+  // of the pass to the sections of the new map, as the fixed order has it.
+  for (const ScriptSection& s : SCRIPT_TABLE)
+    if (map_state.map_number == s.map) s.run();
 }

@@ -1,6 +1,6 @@
 // The opening area: the world map's first places, the stone room, the first
 // house, the southern village, the northern cave and the test room.
-#include "app/app.h"
+#include "core/frame.h"
 #include "events/scripts.h"
 #include "field/field.h"
 

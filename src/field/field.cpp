@@ -2,16 +2,26 @@
 // moves the party and the flying ship and starts encounters.
 #include "field/field.h"
 
-#include "app/app.h"
-#include "app/keys.h"
-#include "app/kit.h"
-#include "app/resources.h"
-#include "events/events.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "core/keys.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 
 int32_t field_frame = 0;
+int32_t keep_music = 0;
 int32_t debug_enabled = 0;
 int32_t debug_speed = 0;
 int32_t debug_no_encounters = 0;
+
+namespace {
+ScriptPass g_script_pass = nullptr;
+}  // namespace
+
+void set_script_pass(ScriptPass pass) { g_script_pass = pass; }
+void run_script_pass() {
+  if (g_script_pass) g_script_pass();
+}
 
 void stop_music() { kit_stop_sound(bgm_handle); }
 
@@ -98,11 +108,10 @@ void field_scene() {
         current_event = i;
         break;
       }
-    run_event_scripts();
+    run_script_pass();
     for (int32_t i = 1; i < SLOT_COUNT; ++i)
       if (event_table[i].active == 1 && event_table[i].step > 0) --event_table[i].step;
-    present_frame();
-    read_keys();
+    const int32_t stop = frame_step();
 
     bool menu = false;
     if (key_pressed(KEY_Z) && m.step_remaining == 0) {
@@ -128,7 +137,6 @@ void field_scene() {
     }
     move_airship_altitude();
     if (m.party_x == m.ship_x && m.party_y == m.ship_y && m.step_remaining == 0) m.ship_state = 2;
-    if (key_held[KEY_ESC] == 1) return_to_title = 1;
     last_advance = advance_step();
     if (slot_with_trigger_under_party()) {
       pending_encounter = false;
@@ -140,6 +148,6 @@ void field_scene() {
 
     if (menu) scene_no = SCENE_MENU;
     if (return_to_title == 1) scene_no = SCENE_TITLE;
-    if (kit_pump() != 0 || menu || return_to_title == 1) return;
+    if (stop || menu || return_to_title == 1) return;
   }
 }

@@ -5,9 +5,21 @@
 
 #include "field/map.h"
 
-// Scene 2.
+struct DumpSink;
+
+// The field scene.
 void field_scene();
 inline void run_field_scene() { field_scene(); }
+
+// The per-frame pass of the story scripts. The script layer sits above the
+// field and hands its pass over at start-up; without one the field runs no
+// scripts.
+using ScriptPass = void (*)();
+void set_script_pass(ScriptPass pass);
+void run_script_pass();
+
+// Warps leave the music alone while this is 1.
+extern int32_t keep_music;
 
 // The field's frame counter 0..59 and the three debug switches.
 extern int32_t field_frame;
@@ -63,3 +75,6 @@ struct BattleRequest {
   int32_t troop, background, music, lose_ends_game, no_escape;
 };
 extern BattleRequest last_battle;
+
+// Dump fields of the map state: map, x, y, facing, flags, step, vehicles, event, zone.
+void dump_field(DumpSink& sink);

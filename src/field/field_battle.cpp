@@ -1,9 +1,10 @@
 // Encounter zones, the start of every battle outside the menus, and the
 // debug menu of the field.
-#include "app/app.h"
-#include "app/keys.h"
-#include "app/kit.h"
-#include "app/resources.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "core/keys.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "field/field.h"
 #include "text/text.h"
 
@@ -56,15 +57,14 @@ const ZoneRow ZONES[] = {
     {99, {4, {62, 62, 63, 64}, 3, 9}},
 };
 
-// One field frame without keys, for the frames around a battle's start.
-void plain_field_frame(int32_t flash) {
+// One field frame drawn without acting on keys, for the frames around a
+// battle's start. Returns 1 when the frames must stop.
+int32_t plain_field_frame(int32_t flash) {
   begin_frame();
   draw_field();
   if (flash) kit_draw_stretched(0, 0, KIT_SCREEN_W, KIT_SCREEN_H, cell_image[CELL_ENCOUNTER_FLASH], 0);
-  present_frame();
+  return frame_step();
 }
-
-bool frames_must_stop() { return kit_pump() != 0 || return_to_title == 1; }
 
 }  // namespace
 
@@ -79,7 +79,8 @@ const ZoneEncounters& zone_encounters(int32_t zone) {
 // and counts as won.
 int32_t start_battle(int32_t troop, int32_t background, int32_t music, int32_t lose_ends_game,
                      int32_t no_escape) {
-  for (int32_t i = 0; i < 8 && !frames_must_stop(); ++i) plain_field_frame(i < 2);
+  for (int32_t i = 0; i < 8 && return_to_title == 0; ++i)
+    if (plain_field_frame(i < 2)) break;
   play_se(SE_ENCOUNTER);
   ++last_battle.count;
   last_battle.troop = troop;
@@ -121,8 +122,7 @@ void run_debug_menu() {
     draw_text(16, 32, "エンカウントキャンセル…", 30);
     draw_text(200, 32, debug_no_encounters == 1 ? "ＯＮ" : "ＯＦＦ", 6);
     draw_cell(1, CELL_CURSOR, 0, 16 * row);
-    present_frame();
-    read_keys();
+    const int32_t stop = frame_step();
     bool leave = false;
     if (key_take(KEY_Z)) {
       play_se(SE_CONFIRM);
@@ -132,6 +132,6 @@ void run_debug_menu() {
     if (key_take(KEY_DOWN)) ++row;
     if (key_take(KEY_UP)) --row;
     if (key_take(KEY_X)) leave = true;
-    if (frame_should_end() || leave) return;
+    if (stop || leave) return;
   }
 }

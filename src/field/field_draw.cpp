@@ -1,6 +1,6 @@
 // The four layers of the field picture: ground, parked vehicles, the party
 // and the event slots, all following the party with the step's scroll.
-#include "app/resources.h"
+#include "core/resources.h"
 #include "field/field.h"
 #include "field/leader.h"
 #include "text/text.h"

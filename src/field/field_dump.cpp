@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/dump.h"
+#include "core/dump.h"
 #include "field/field.h"
 
 void dump_field(DumpSink& sink) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/kit.h"
+#include "platform/kit.h"
 
 MapState map_state;
 EventSlot event_table[SLOT_COUNT];

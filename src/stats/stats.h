@@ -28,3 +28,7 @@ int32_t max_mp(int32_t entry);  // at most 999
 int32_t skill_level_of(int32_t entry, int32_t skill_id);
 // Level of a learned skill, -1 when not learned.
 int32_t find_skill_level(int32_t entry, int32_t skill_id);
+
+// HP and MP up to their maximum and every ailment cleared, for one roster
+// entry or for everybody (entry 0).
+void full_recovery(int32_t entry);

@@ -1,8 +1,8 @@
 // The bitmap font, windows, numbers and cells.
 #include "text/text.h"
 
-#include "app/kit.h"
-#include "app/resources.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 
 namespace {
 

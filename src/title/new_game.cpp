@@ -1,10 +1,10 @@
 // The state of a new game, prepared every time the title is entered.
-#include "app/app.h"
+#include "core/frame.h"
 #include "db/db.h"
 #include "db/items.h"
 #include "db/roster.h"
-#include "events/events.h"
 #include "field/field.h"
+#include "stats/stats.h"
 #include "stats/growth.h"
 #include "title/title.h"
 

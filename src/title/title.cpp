@@ -2,10 +2,10 @@
 // screen's five slots.
 #include "title/title.h"
 
-#include "app/app.h"
-#include "app/keys.h"
-#include "app/kit.h"
-#include "app/resources.h"
+#include "core/frame.h"
+#include "core/keys.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "text/text.h"
 #include "title/slots.h"
 
@@ -99,9 +99,8 @@ void title_scene() {
     l.cols = 1;
     begin_frame();
     draw_title(t);
-    present_frame();
-    read_keys();
+    const int32_t stop = frame_step();
     act_on_keys(t);
-    if (kit_pump() != 0) return;
+    if (stop) return;
   }
 }

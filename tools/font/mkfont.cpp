@@ -12,7 +12,7 @@
 
 #include <cstdio>
 
-#include "app/resources.h"
+#include "core/resources.h"
 #include "bmp.h"
 #include "text/text.h"
 

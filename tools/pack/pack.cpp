@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/kit_archive_write.h"
+#include "core/frame.h"
+#include "core/random.h"
+#include "platform/kit_archive_write.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

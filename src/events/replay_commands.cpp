@@ -1,8 +1,8 @@
 // Replay-script commands that set up the field: not reachable from the game.
-#include "app/app.h"
-#include "app/replay.h"
+#include "events/replay_commands.h"
+
+#include "core/frame.h"
 #include "events/events.h"
-#include "field/field.h"
 
 int32_t replay_warp(int32_t map, int32_t x, int32_t y) {
   if (scene_no != SCENE_FIELD || map < 1 || map >= MAP_COUNT || x < 0 || y < 0 || x >= map_size ||

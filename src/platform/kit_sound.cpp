@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/kit.h"
-#include "app/kit_archive.h"
-#include "app/kit_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_archive.h"
+#include "platform/kit_internal.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Resource archives: scrambling, search names, decompression, and opening a
 // resource path through the archive that stands in for one of its folders.
-#include "app/kit_archive.h"
+#include "platform/kit_archive.h"
 
 #include <unistd.h>
 
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/kit.h"
-#include "app/kit_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
 
 namespace {
 

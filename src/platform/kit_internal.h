@@ -1,4 +1,4 @@
-// Shared between the parts of the platform layer; nothing outside src/app/kit_*.
+// Shared between the parts of the platform layer; nothing outside src/platform/.
 #pragma once
 #include <cstdint>
 

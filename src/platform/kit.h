@@ -78,6 +78,10 @@ void kit_draw_stretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 void kit_present();
 // 0 normally; nonzero once the window has been closed, and on every call after.
 int32_t kit_pump();
+// Shows a KIT_SCREEN_W × KIT_SCREEN_H image doubled in the window (nearest
+// neighbour), then presents as kit_present does. The draw target is left on
+// the back buffer.
+void kit_present_image(int32_t image);
 
 // ---- keyboard ----------------------------------------------------------------
 // Keys are named by the classic PC scan codes (Z 44, X 45, C 46, T 20,

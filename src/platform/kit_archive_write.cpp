@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/kit_archive.h"
-#include "app/kit_archive_write.h"
+#include "platform/kit_archive.h"
+#include "platform/kit_archive_write.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Picture sheets cut into numbered cells, the nine sound effects and the
 // music tracks.
-#include "app/resources.h"
+#include "core/resources.h"
 
 #include <cstdio>
 
-#include "app/kit.h"
+#include "platform/kit.h"
 
 int32_t cell_image[CELL_COUNT];
 int32_t se_sound[SE_COUNT];

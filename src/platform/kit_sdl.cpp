@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/kit.h"
-#include "app/kit_internal.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
 
 namespace {
 

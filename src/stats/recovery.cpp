@@ -1,6 +1,5 @@
 // Full recovery: HP and MP up to their maximum and the ailments cleared.
 #include "db/roster.h"
-#include "events/events.h"
 #include "stats/stats.h"
 
 namespace {

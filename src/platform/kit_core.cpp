@@ -1,7 +1,7 @@
 // Platform layer: settings, images, BMP loading, software drawing, logs and
 // the headless backend. The SDL window and audio device live in kit_sdl.cpp,
 // the sounds and the mixer in kit_sound.cpp.
-#include "app/kit.h"
+#include "platform/kit.h"
 
 #include <unistd.h>
 
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/kit_archive.h"
-#include "app/kit_internal.h"
+#include "platform/kit_archive.h"
+#include "platform/kit_internal.h"
 
 namespace {
 
@@ -412,6 +412,12 @@ void kit_present() {
   }
   ++g.frames;
   if (g.hook) g.hook(g.hook_user);
+}
+
+void kit_present_image(int32_t image) {
+  kit_select_target(KIT_BACK_BUFFER);
+  kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, image, 0);
+  kit_present();
 }
 
 int32_t kit_pump() {

@@ -1,7 +1,7 @@
 // The ten keys: sampling and the press rule.
-#include "app/keys.h"
+#include "core/keys.h"
 
-#include "app/kit.h"
+#include "platform/kit.h"
 
 const int32_t key_scan_code[KEY_COUNT] = {44, 45, 46, 20, 57, 1, 200, 208, 203, 205};
 
