@@ -1,12 +1,14 @@
 // The built effects and music tracks, as the game itself loads and mixes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
 #include "app/kit.h"
 #include "app/resources.h"
 #include "harness.h"
+#include "mml.h"
 
 namespace {
 
@@ -14,14 +16,17 @@ struct Measured {
   int32_t frames;
   int32_t peak;        // largest sample of either side
   int32_t head_peak;   // largest sample of the first tenth of a second
+  double lufs;         // integrated loudness of what came out of the mixer
+  double loudest;      // its loudest 400 ms
 };
 
 // Plays a loaded sound once through the game's mixer and measures it.
 Measured measure(int32_t handle) {
-  Measured m{kit_sound_length(handle), 0, 0};
+  Measured m{kit_sound_length(handle), 0, 0, 0, 0};
   kit_set_volume(handle, 255);
   kit_play_sound(handle, KIT_PLAY_ONCE, 1);
-  std::vector<int16_t> buf(2 * 4410);
+  std::vector<int16_t> buf(2 * 4410), heard;
+  heard.reserve(size_t(m.frames) * 2 + buf.size());
   int32_t done = 0;
   while (kit_sound_playing(handle) == 1) {
     kit_mix(buf.data(), 4410);
@@ -30,8 +35,12 @@ Measured measure(int32_t handle) {
       if (a > m.peak) m.peak = a;
       if (done == 0 && a > m.head_peak) m.head_peak = a;
     }
+    heard.insert(heard.end(), buf.begin(), buf.end());
     done += 4410;
   }
+  const size_t frames = std::min(heard.size() / 2, size_t(m.frames));
+  m.lufs = synth::integrated_loudness(heard.data(), frames, 2);
+  m.loudest = synth::max_momentary_loudness(heard.data(), frames, 2);
   return m;
 }
 
@@ -57,12 +66,26 @@ TEST_F(AudioFiles, EveryEffectLoadsShortAndUnclipped) {
     }
     EXPECT_GT(m.peak, 8000) << se_file(i) << " is too quiet to hear";
     EXPECT_LT(m.peak, 32767) << se_file(i) << " clips";
+    // Effects stand a little above the music, never far above it.
+    EXPECT_GE(m.loudest, synth::MUSIC_LUFS + 1.0) << se_file(i);
+    EXPECT_LE(m.loudest, synth::MUSIC_LUFS + 4.0) << se_file(i);
     // An effect answers its key press at once: it is already loud at its start.
     EXPECT_GT(m.head_peak, 4000) << se_file(i);
   }
 }
 
-TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthAndNoClipping) {
+// The quiet places sit lower by design (docs/music.md).
+int32_t track_loudness(int32_t n) {
+  switch (n) {
+    case 3:   // the caves: dripping quiet
+    case 5:   // sorrow
+      return synth::MUSIC_LUFS - 3;
+    default:
+      return synth::MUSIC_LUFS;
+  }
+}
+
+TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthLoudnessAndNoClipping) {
   int32_t loaded = 0;
   for (int32_t n = 1; n <= MUSIC_TRACKS; ++n) {
     const char* file = music_file(n);
@@ -74,9 +97,9 @@ TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthAndNoClipping) {
     ASSERT_GT(h, 0) << file;
     const Measured m = measure(h);
     const double seconds = m.frames / double(KIT_AUDIO_RATE);
-    EXPECT_GE(seconds, 40.0) << file;
-    EXPECT_LE(seconds, 90.0) << file;
-    EXPECT_GT(m.peak, 8000) << file << " is too quiet";
+    EXPECT_GE(seconds, 60.0) << file;
+    EXPECT_LE(seconds, 200.0) << file;
+    EXPECT_NEAR(m.lufs, track_loudness(n), 1.0) << file;
     EXPECT_LT(m.peak, 32767) << file << " clips";
     kit_delete_sound(h);
     ++loaded;
