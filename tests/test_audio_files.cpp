@@ -18,11 +18,13 @@ struct Measured {
   int32_t head_peak;   // largest sample of the first tenth of a second
   double lufs;         // integrated loudness of what came out of the mixer
   double loudest;      // its loudest 400 ms
+  double opening;      // loudness of its first 400 ms
+  double width;        // energy of left minus right over that of left plus right
 };
 
 // Plays a loaded sound once through the game's mixer and measures it.
 Measured measure(int32_t handle) {
-  Measured m{kit_sound_length(handle), 0, 0, 0, 0};
+  Measured m{kit_sound_length(handle), 0, 0, 0, 0, 0, 0};
   kit_set_volume(handle, 255);
   kit_play_sound(handle, KIT_PLAY_ONCE, 1);
   std::vector<int16_t> buf(2 * 4410), heard;
@@ -41,6 +43,14 @@ Measured measure(int32_t handle) {
   const size_t frames = std::min(heard.size() / 2, size_t(m.frames));
   m.lufs = synth::integrated_loudness(heard.data(), frames, 2);
   m.loudest = synth::max_momentary_loudness(heard.data(), frames, 2);
+  m.opening = synth::max_momentary_loudness(heard.data(), std::min(frames, size_t(KIT_AUDIO_RATE * 2 / 5)), 2);
+  double side = 0, mid = 0;
+  for (size_t i = 0; i < frames; ++i) {
+    const double l = heard[2 * i], r = heard[2 * i + 1];
+    side += (l - r) * (l - r);
+    mid += (l + r) * (l + r);
+  }
+  m.width = mid > 0 ? side / mid : 0.0;
   return m;
 }
 
@@ -66,6 +76,7 @@ TEST_F(AudioFiles, EveryEffectLoadsShortAndUnclipped) {
     }
     EXPECT_GT(m.peak, 8000) << se_file(i) << " is too quiet to hear";
     EXPECT_LT(m.peak, 32767) << se_file(i) << " clips";
+    EXPECT_EQ(m.width, 0.0) << se_file(i) << " is not centred";
     // Effects stand a little above the music, never far above it.
     EXPECT_GE(m.loudest, synth::MUSIC_LUFS + 1.0) << se_file(i);
     EXPECT_LE(m.loudest, synth::MUSIC_LUFS + 4.0) << se_file(i);
@@ -100,6 +111,11 @@ TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthLoudnessAndNoClipping) {
     EXPECT_GE(seconds, 60.0) << file;
     EXPECT_LE(seconds, 200.0) << file;
     EXPECT_NEAR(m.lufs, track_loudness(n), 1.0) << file;
+    // The victory fanfare lands on the moment of victory: its first 400 ms
+    // (through the MP3 decoder) are already at full strength.
+    if (n == 10) EXPECT_GE(m.opening, m.lufs - 1.0) << file;
+    // The voices stand in their places: the two sides differ.
+    EXPECT_GT(m.width, 0.003) << file << " sounds mono";
     EXPECT_LT(m.peak, 32767) << file << " clips";
     kit_delete_sound(h);
     ++loaded;
