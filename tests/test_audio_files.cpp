@@ -85,6 +85,18 @@ TEST_F(AudioFiles, EveryEffectLoadsShortAndUnclipped) {
   }
 }
 
+// Tracks heard for a long stay (fields, towns, dungeons, the world map) run at
+// least a minute and a half before they repeat.
+bool long_stay(int32_t n) {
+  switch (n) {
+    case 1: case 2: case 3: case 4: case 6: case 11: case 12: case 13: case 14:
+    case 15: case 16: case 20: case 21: case 23: case 24: case 26: case 28:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The quiet places sit lower by design (docs/music.md).
 int32_t track_loudness(int32_t n) {
   switch (n) {
@@ -110,6 +122,7 @@ TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthLoudnessAndNoClipping) {
     const double seconds = m.frames / double(KIT_AUDIO_RATE);
     EXPECT_GE(seconds, 60.0) << file;
     EXPECT_LE(seconds, 200.0) << file;
+    if (long_stay(n)) EXPECT_GE(seconds, 90.0) << file << " repeats too soon for a long stay";
     EXPECT_NEAR(m.lufs, track_loudness(n), 1.0) << file;
     // The victory fanfare lands on the moment of victory: its first 400 ms
     // (through the MP3 decoder) are already at full strength.
