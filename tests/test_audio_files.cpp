@@ -20,11 +20,13 @@ struct Measured {
   double loudest;      // its loudest 400 ms
   double opening;      // loudness of its first 400 ms
   double width;        // energy of left minus right over that of left plus right
+  int32_t join_step;   // largest change of a side from the last frame to the first
+  int32_t largest_step;  // the same between neighbouring frames of the first and last 100 ms
 };
 
 // Plays a loaded sound once through the game's mixer and measures it.
 Measured measure(int32_t handle) {
-  Measured m{kit_sound_length(handle), 0, 0, 0, 0, 0, 0};
+  Measured m{kit_sound_length(handle), 0, 0, 0, 0, 0, 0, 0, 0};
   kit_set_volume(handle, 255);
   kit_play_sound(handle, KIT_PLAY_ONCE, 1);
   std::vector<int16_t> buf(2 * 4410), heard;
@@ -51,6 +53,14 @@ Measured measure(int32_t handle) {
     mid += (l + r) * (l + r);
   }
   m.width = mid > 0 ? side / mid : 0.0;
+  const size_t edge = KIT_AUDIO_RATE / 10;
+  for (size_t i = 1; i < frames; ++i)
+    if (i < edge || i + edge > frames)
+      for (size_t c = 0; c < 2; ++c)
+        m.largest_step = std::max(m.largest_step, std::abs(heard[2 * i + c] - heard[2 * i - 2 + c]));
+  if (frames > 1)
+    for (size_t c = 0; c < 2; ++c)
+      m.join_step = std::max(m.join_step, std::abs(heard[c] - heard[2 * (frames - 1) + c]));
   return m;
 }
 
@@ -127,6 +137,9 @@ TEST_F(AudioFiles, EveryTrackLoadsWithALoopLengthLoudnessAndNoClipping) {
     // The victory fanfare lands on the moment of victory: its first 400 ms
     // (through the MP3 decoder) are already at full strength.
     if (n == 10) EXPECT_GE(m.opening, m.lufs - 1.0) << file;
+    // The loop joins without a click: the step from the end back to the start
+    // is no larger than the music's own steps around it.
+    EXPECT_LE(m.join_step, m.largest_step) << file;
     // The voices stand in their places: the two sides differ.
     EXPECT_GT(m.width, 0.003) << file << " sounds mono";
     EXPECT_LT(m.peak, 32767) << file << " clips";
