@@ -254,22 +254,22 @@ Audio render_score(const Score& score) {
   }
   if (score.echo_ms > 0) {
     // In stereo the repeats cross from side to side.
-    const int64_t d = static_cast<int64_t>(score.echo_ms) * SAMPLE_RATE / 1000;
+    const int64_t d = std::max<int64_t>(1, static_cast<int64_t>(score.echo_ms) * SAMPLE_RATE / 1000);
     const float fb = score.echo_feedback / 100.0f;
-    if (stereo) {
-      std::vector<float> el(total, 0.0f), er(total, 0.0f);
-      for (int64_t i = d; i < total; ++i) {
-        el[i] = send[0][i - d] + fb * er[i - d];
-        er[i] = send[1][i - d] + fb * el[i - d];
+    // Each repeat needs only the one a delay earlier: rings of one delay.
+    std::vector<float> el(d, 0.0f), er(d, 0.0f);
+    for (int64_t i = d; i < total; ++i) {
+      const int64_t k = i % d;  // holds the repeat of i - d until it is replaced by that of i
+      if (stereo) {
+        const float l = send[0][i - d] + fb * er[k], r = send[1][i - d] + fb * el[k];
+        el[k] = l;
+        er[k] = r;
+        mix[0][i] += 0.7f * l;
+        mix[1][i] += 0.7f * r;
+      } else {
+        el[k] = send[0][i - d] + fb * el[k];
+        mix[0][i] += 0.7f * el[k];
       }
-      for (int64_t i = 0; i < total; ++i) {
-        mix[0][i] += 0.7f * el[i];
-        mix[1][i] += 0.7f * er[i];
-      }
-    } else {
-      std::vector<float> echo(total, 0.0f);
-      for (int64_t i = d; i < total; ++i) echo[i] = send[0][i - d] + fb * echo[i - d];
-      for (int64_t i = 0; i < total; ++i) mix[0][i] += 0.7f * echo[i];
     }
   }
   for (int32_t c = 0; c < sides; ++c) std::vector<float>().swap(send[c]);
