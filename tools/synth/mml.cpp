@@ -297,6 +297,36 @@ bool parse_channel(const std::string& text, char name, const Score& score, Chann
         if (v > 15) return r.fail("echo send must be 0..15");
         st.voice.echo_send = v;
         break;
+      case 'p':
+        if (!r.number(v, true)) return false;
+        if (v < -100 || v > 100) return r.fail("pan must be -100..100");
+        st.voice.pan = v;
+        break;
+      case 'W': {
+        if (!r.number(v)) return false;
+        if (v == 0) {
+          st.voice.pwm_from = st.voice.pwm_to = st.voice.pwm_ms = 0;
+          break;
+        }
+        int32_t to = 0, ms = 0;
+        if (text[r.p++] != ',' || !r.number(to) || text[r.p++] != ',' || !r.number(ms))
+          return r.fail("pulse sweep is W from,to,ms (percent, percent, ms) or W0");
+        if (v < 3 || v > 97 || to < 3 || to > 97) return r.fail("pulse widths must be 3..97 percent");
+        st.voice.pwm_from = v;
+        st.voice.pwm_to = to;
+        st.voice.pwm_ms = ms;
+        break;
+      }
+      case 'F': {
+        int32_t ratio, index, decay;
+        if (!r.number(ratio) || text[r.p++] != ',' || !r.number(index) || text[r.p++] != ',' || !r.number(decay))
+          return r.fail("FM is F ratio,index,decay (tenths, tenths, ms)");
+        if (ratio < 1 || ratio > 160 || index > 200) return r.fail("FM ratio must be 1..160, index 0..200");
+        st.voice.fm_ratio = ratio;
+        st.voice.fm_index = index;
+        st.voice.fm_decay_ms = decay;
+        break;
+      }
       case 'E': {
         int32_t a, d, s, rel;
         if (!r.number(a) || text[r.p++] != ',' || !r.number(d) || text[r.p++] != ',' || !r.number(s) ||
@@ -336,6 +366,7 @@ bool parse_channel(const std::string& text, char name, const Score& score, Chann
         else if (w == "tri") st.voice.wave = WAVE_TRIANGLE;
         else if (w == "noise") st.voice.wave = WAVE_NOISE;
         else if (w == "drum") st.voice.wave = WAVE_DRUM;
+        else if (w == "fm") st.voice.wave = WAVE_FM;
         else return r.fail("unknown instrument @" + w);
         break;
       }
@@ -391,6 +422,7 @@ bool parse_score(const std::string& text, Score& out, std::string& error) {
       else if (key == "oneshot") out.oneshot = 1;
       else if (key == "transpose" && num >= -24 && num <= 24) out.transpose = num;
       else if (key == "bar" && num >= 1 && num <= 16) out.bar_quarters = num;
+      else if (key == "loudness" && num >= -40 && num <= -6) out.loudness = num;
       else if (key == "echo") {
         int32_t ms = 0, fb = 0;
         if (std::sscanf(val.c_str(), "%d %d", &ms, &fb) != 2 || ms < 1 || ms > 2000 || fb < 0 || fb > 90) {
@@ -420,7 +452,7 @@ bool parse_score(const std::string& text, Score& out, std::string& error) {
       macros.emplace_back(name, line.substr(eq + 1));
       continue;
     }
-    if (line[0] >= 'A' && line[0] <= 'H' && (line.size() == 1 || std::isspace(static_cast<unsigned char>(line[1])))) {
+    if (line[0] >= 'A' && line[0] <= 'P' && (line.size() == 1 || std::isspace(static_cast<unsigned char>(line[1])))) {
       bool found = false;
       for (auto& b : bodies)
         if (b.first == line[0]) {
@@ -430,7 +462,7 @@ bool parse_score(const std::string& text, Score& out, std::string& error) {
       if (!found) bodies.emplace_back(line[0], line.substr(1));
       continue;
     }
-    error = where + "a line starts with #header, $macro or a channel letter A..H";
+    error = where + "a line starts with #header, $macro or a channel letter A..P";
     return false;
   }
   if (bodies.empty()) {
