@@ -17,6 +17,7 @@ namespace {
 constexpr int32_t SC_Z = 44, SC_X = 45, SC_UP = 200, SC_DOWN = 208, SC_LEFT = 203, SC_RIGHT = 205;
 constexpr int32_t STUCK_FRAMES = 1800;  // a line that makes no progress this long has failed
 constexpr int32_t PLAN_MARGIN = 24;     // tiles searched beyond the party and the goal
+constexpr int32_t QUIET_FRAMES = 3;     // frames without an event before a line counts as over
 
 struct PlayState {
   int32_t kind = 0;
@@ -142,7 +143,7 @@ int32_t walk_frame(const char** why) {
   if (m.map_number != p.start_map || p.reached) {
     // Arrived (or carried off by the goal's warp): done once all is quiet.
     p.quiet = still ? p.quiet + 1 : 0;
-    return p.quiet >= 2 ? 1 : 0;
+    return p.quiet >= QUIET_FRAMES ? 1 : 0;
   }
   int32_t dist = 0;
   const int32_t dir = plan_step(dist);
@@ -165,14 +166,19 @@ int32_t talk_frame(const char** why) {
       *why = "talk: not in the field";
       return -1;
     }
-    if (map_state.step_remaining != 0 || message_waiting == 1) {
-      hold(0);
+    p.pressed = 1;
+    // An event already under way (a scene that started by itself) is
+    // played through without a first Z.
+    if (current_event == 0 && message_waiting == 0 && in_battle == 0) {
+      if (map_state.step_remaining != 0) {
+        p.pressed = 0;
+        hold(0);
+        return 0;
+      }
+      p.toggle = 1;
+      hold(SC_Z);
       return 0;
     }
-    p.pressed = 1;
-    p.toggle = 1;
-    hold(SC_Z);
-    return 0;
   }
   if (answer_event_screens()) {
     p.quiet = 0;
@@ -182,7 +188,7 @@ int32_t talk_frame(const char** why) {
   p.toggle = 0;
   if (staff_roll_running == 1) return 1;
   p.quiet = current_event == 0 ? p.quiet + 1 : 0;
-  if (p.quiet >= 2) return 1;
+  if (p.quiet >= QUIET_FRAMES) return 1;
   if (p.frames > STUCK_FRAMES) {
     *why = "talk: the event never ended";
     return -1;

@@ -253,7 +253,7 @@ void dump_events(DumpSink& sink) {
     const EventSlot& s = event_table[i];
     if (s.active != 1) continue;
     char item[64];
-    std::snprintf(item, sizeof item, "%s%d:%d,%d:%d:%d", v[0] ? " " : "", static_cast<int>(i), static_cast<int>(s.x),
+    std::snprintf(item, sizeof item, "%s%d:%d,%d:%d:%d", v[0] ? ";" : "", static_cast<int>(i), static_cast<int>(s.x),
                   static_cast<int>(s.y), static_cast<int>(s.sprite), static_cast<int>(s.trigger));
     append(v, sizeof v, item);
   }
