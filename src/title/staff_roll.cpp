@@ -48,18 +48,6 @@ const RollLine ROLL[] = {
 
 }  // namespace
 
-int32_t staff_roll_base_after(int32_t frames) {
-  int32_t base = START_BASE, scrolled = 0, toggle = 0;
-  for (int32_t f = 0; f < frames; ++f) {
-    if (toggle == 1 && scrolled <= LAST_SCROLL) {
-      --base;
-      ++scrolled;
-    }
-    toggle ^= 1;
-  }
-  return base;
-}
-
 int32_t staff_roll() {
   int32_t base = START_BASE, scrolled = 0, toggle = 0;
   staff_roll_running = 1;

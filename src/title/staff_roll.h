@@ -6,5 +6,3 @@
 extern int32_t staff_roll_running;
 // Runs until the window is closed or Esc returns to the title; returns 0.
 int32_t staff_roll();
-// Where the roll's base line stands after a number of frames (tests).
-int32_t staff_roll_base_after(int32_t frames);
