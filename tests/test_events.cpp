@@ -237,6 +237,28 @@ TEST_F(Events, GuardTileSendsTheHeroineBackUntilLisetteHasSpoken) {
   EXPECT_EQ(event_table[15].trigger, TRIGGER_NONE);
 }
 
+TEST_F(Events, LockedDoorOpensOnlyWithItsKeyAndThenLetsThePartyThrough) {
+  place_party(15, 17, 17);
+  constexpr int32_t DOOR = 150, OPEN = 1900, KEY = 1901;
+  story_flags[OPEN] = story_flags[KEY] = 0;
+  auto door = [&] { door_event(DOOR, 17, 16, OPEN, KEY, nullptr); };
+  door();
+  EXPECT_EQ(event_table[DOOR].sprite, CELL_DOOR);
+  EXPECT_EQ(event_table[DOOR].walk_on, 0);
+  current_event = DOOR;
+  door();
+  EXPECT_EQ(story_flags[OPEN], 0);
+  story_flags[KEY] = 1;
+  current_event = DOOR;
+  door();
+  EXPECT_EQ(story_flags[OPEN], 1);
+  door();
+  EXPECT_EQ(event_table[DOOR].sprite, SPRITE_NONE);
+  EXPECT_EQ(event_table[DOOR].walk_on, 1);
+  EXPECT_EQ(event_table[DOOR].trigger, TRIGGER_NONE);
+  story_flags[OPEN] = story_flags[KEY] = 0;
+}
+
 TEST_F(Events, MapSectionThatWarpsPlacesNothingOnTheNewMap) {
   place_party(1, 96, 106);  // the village's tile: slot 2 of the world map
   map_state.step_event_latch = 0;

@@ -81,6 +81,11 @@ void place_party(int32_t map, int32_t x, int32_t y);
 void chest_event(int32_t slot, int32_t x, int32_t y, int32_t item, int32_t flag_index,
                  int32_t closed_sprite, int32_t open_sprite, const char* text);
 void inn();
+// A locked door: the door picture, solid and talked to, until open_flag is
+// set; then nothing, walkable. Talked to, it opens (and sets open_flag) when
+// key_flag is set, else shows the refusal (0 for the usual one).
+void door_event(int32_t slot, int32_t x, int32_t y, int32_t open_flag, int32_t key_flag, const char* refusal);
+constexpr int32_t CELL_DOOR = 6018;
 // Entries 4, 3, 5, 6, 7, 8 become the whole party and the menu order.
 void set_story_party();
 // Joins a character with her gear, healed (the recruit idiom's glue).

@@ -183,6 +183,23 @@ void inn() {
   end_event();
 }
 
+void door_event(int32_t slot, int32_t x, int32_t y, int32_t open_flag, int32_t key_flag, const char* refusal) {
+  if (!valid_slot(slot) || open_flag < 1 || open_flag >= STORY_SIZE || key_flag < 1 || key_flag >= STORY_SIZE) return;
+  place_slot(slot, x, y);
+  const int32_t open = story_flags[open_flag] == 1;
+  configure_slot(slot, open ? SPRITE_NONE : CELL_DOOR, open ? TRIGGER_NONE : TRIGGER_TALK, open ? DIR_DOWN : 0, 1,
+                 open ? 1 : 0, 1);
+  if (current_event != slot || open) return;
+  if (story_flags[key_flag] == 1) {
+    show_message("かぎが　あいた！！");
+    story_flags[open_flag] = 1;
+  } else {
+    show_message(refusal ? refusal : "とびらは　かたく　とざされている");
+  }
+  close_message();
+  end_event();
+}
+
 void set_story_party() {
   static const int32_t STORY_PARTY[6] = {4, 3, 5, 6, 7, 8};
   for (int32_t i = 0; i < 6; ++i) {
