@@ -13,6 +13,7 @@
 #include "db/roster.h"
 #include "events/events.h"
 #include "menu/shop.h"
+#include "title/staff_roll.h"
 #include "platform/kit.h"
 
 namespace {
@@ -292,4 +293,8 @@ void dump_events(DumpSink& sink) {
     append(v, sizeof v, item);
   }
   sink.add("levels", v);
+  sink.add_int("message_open", message_open);
+  sink.add_int("shop", shop_open);
+  sink.add_int("staff_roll", staff_roll_running);
+  sink.add_int("keep_music", keep_music);
 }

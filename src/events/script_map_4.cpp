@@ -132,7 +132,16 @@ void worried_mother_comes_in() {
 void townspeople() {
   const Stage st = stage();
   if (person(OLD_MAN, M4_SQUARE_VILLAGER, SPRITE_OLD_MAN, WANDERS)) {
-    if (st == BEFORE_NEWS)
+    if (flag(FLAG_THORN_COUNSEL))
+      say({"おじいさん「にしで　くろい　うまの　むれを　みたと;"
+           "きこりが　いっておった。　いやな　よかんが　する。"});
+    else if (flag(FLAG_MET_THE_HOST))
+      say({"おじいさん「つきみやかたの　あるじに　あったとな？;"
+           "わしも　わかい　ころ　いちどだけ;つきみの　うたげに　よばれてのう。"});
+    else if (flag(FLAG_ROCK_BLASTED))
+      say({"おじいさん「ひがしで　どかんと　すごい　おとが　してのう。;"
+           "おおいわが　なくなったと　みんな　おおさわぎじゃ。"});
+    else if (st == BEFORE_NEWS)
       say({"おじいさん「ゆうべは　きたの　そらが　あかく　ひかってのう。;"
            "わしの　わかい　ころにも　あんな　よるは　なかった。"});
     else if (st == CHILD_LOST)
@@ -152,7 +161,10 @@ void townspeople() {
       say({"こども「ミナ　かえってきた！！　おねえちゃん　つよいんだね！"});
   }
   if (person(FARMER, M4_FARMER, SPRITE_FARMER, WANDERS)) {
-    if (st == BEFORE_NEWS)
+    if (flag(FLAG_ROCK_BLASTED))
+      say({"のうふ「おおいわが　ふきとんだって！？;"
+           "これで　ひがしの　まちまで　むぎを　うりに　いけるぞ！"});
+    else if (st == BEFORE_NEWS)
       say({"のうふ「ことしの　むぎは　よく　みのった。;ゆうべの　かみなりみたいな　おとには　たまげたがな。"});
     else if (st == CHILD_LOST)
       say({"のうふ「どうくつの　まえは　ゆきが　ふかい。;あしもとに　きをつけな。;"
@@ -171,7 +183,10 @@ void townspeople() {
            "よんでたのよ。　まどに　あかりが　ついてたもの。"});
   }
   if (person(GATE_WATCHER, M4_GATE_WATCHER, SPRITE_YOUNG_MAN, STANDS)) {
-    if (st == CHILD_LOST)
+    if (flag(FLAG_ROCK_BLASTED))
+      say({"わかもの「おおいわを　ふきとばしたの　あんたたちか！？;"
+           "たいした　もんだ。　ひがしへの　みちが　ひらけたぜ。"});
+    else if (st == CHILD_LOST)
       say({"わかもの「ミナを　さがしに　いくのか？;"
            "どうくつは　リゼットの　いえの　きただ。"});
     else if (flag(FLAG_TEACHER_THANKS))
