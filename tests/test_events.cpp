@@ -365,7 +365,7 @@ TEST(FieldMends, FlyingOverTheShipsTileBoardsNothing) {
           map_state.ship_y = ROAD_Y;
         },
         [&](int64_t n) {
-          if (n < 8) hold_keys({K_RIGHT});
+          if (n == 2) hold_keys({K_RIGHT});  // one step, then she hovers on the tile
           if (n == 30) {
             ship_state = map_state.ship_state;
             flying = map_state.airship_state;
