@@ -237,6 +237,35 @@ TEST_F(Events, GuardTileSendsTheHeroineBackUntilLisetteHasSpoken) {
   EXPECT_EQ(event_table[15].trigger, TRIGGER_NONE);
 }
 
+TEST_F(Events, WakeUpSceneWaitsAgainOnEveryEntryUntilItsFlagIsSet) {
+  constexpr int32_t WAKE_UP = 3;
+  place_party(3, 63, 25);
+  EXPECT_EQ(event_table[WAKE_UP].trigger, TRIGGER_AUTO);
+  place_party(1, 90, 76);
+  place_party(3, 63, 25);
+  EXPECT_EQ(event_table[WAKE_UP].trigger, TRIGGER_AUTO);
+  story_flags[FLAG_WOKE_UP] = 1;
+  place_party(3, 63, 25);
+  EXPECT_EQ(event_table[WAKE_UP].trigger, TRIGGER_NONE);
+  EXPECT_EQ(event_table[WAKE_UP].sprite, SPRITE_NONE);
+}
+
+TEST_F(Events, PersonWhoHasLeftIsInvisibleWalkableAndSilent) {
+  constexpr int32_t LISETTE = 5;
+  story_flags[FLAG_WOKE_UP] = story_flags[FLAG_LISETTE_JOINED] = 1;
+  place_party(3, 14, 32);  // below Lisette's place
+  map_state.facing = DIR_UP;
+  const EventSlot& s = event_table[LISETTE];
+  EXPECT_EQ(s.sprite, SPRITE_NONE);
+  EXPECT_EQ(s.walk_on, 1);
+  EXPECT_EQ(slot_free(14, 31), 1);
+  current_event = 0;
+  check_talk();
+  EXPECT_EQ(current_event, 0);
+  EXPECT_EQ(try_step(DIR_UP), 0);
+  EXPECT_EQ(map_state.party_y, 31);
+}
+
 TEST_F(Events, LockedDoorOpensOnlyWithItsKeyAndThenLetsThePartyThrough) {
   place_party(15, 17, 17);
   constexpr int32_t DOOR = 150, OPEN = 1900, KEY = 1901;
