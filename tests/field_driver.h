@@ -36,6 +36,10 @@ inline int32_t play(const std::function<void()>& setup, const std::function<bool
       } else {
         hold_keys({});
       }
+      // The wake-up scene and Lisette's first words are skipped: these
+      // tests start with the heroine free to walk out of the house.
+      if (scene_no == SCENE_FIELD && map_state.map_number == 3 && fill_screen == 0 && story_flags[2] == 0)
+        story_flags[1] = story_flags[2] = story_flags[4] = 1;
       if (f > 3 && opening_done()) {
         ready = f;
         setup();

@@ -243,12 +243,17 @@ TEST_F(TerrainRule, OnFoot) {
   EXPECT_EQ(tile_blocked(5, 5), 1);
   EXPECT_EQ(tile_blocked(6, 5), 2);
   EXPECT_EQ(tile_blocked(7, 5), 7);
-  // The ship's tile may always be entered, parked or not.
+  // The tile of a parked ship may be entered (to board it); without a ship
+  // there its coordinates mean nothing.
   map_state.ship_x = 6;
   map_state.ship_y = 5;
+  map_state.ship_state = 0;
+  EXPECT_EQ(tile_blocked(6, 5), 2);
+  map_state.ship_state = 1;
   EXPECT_EQ(tile_blocked(6, 5), 0);
   set(6, 5, WALL);
   EXPECT_EQ(tile_blocked(6, 5), 0);
+  map_state.ship_state = 0;
 }
 
 TEST_F(TerrainRule, AboardTheShipLandLeavesItOnTheLastWaterTile) {

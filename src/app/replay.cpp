@@ -14,12 +14,13 @@
 #include "core/frame.h"
 #include "core/random.h"
 #include "app/dump.h"
+#include "app/replay_play.h"
 #include "events/replay_commands.h"
 #include "platform/kit.h"
 
 namespace {
 
-enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG };
+enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_JOIN, OP_GIVE, OP_MONEY, OP_PLAY };
 
 struct Command {
   Op op;
@@ -85,6 +86,43 @@ bool parse_keys(const std::string& list, std::vector<int32_t>& keys) {
   return !keys.empty();
 }
 
+// The lines of story scenarios: state set-up for tests (join, give, money)
+// and the play lines (walk, talk) that go through the game's own keys.
+bool parse_story_line(const std::vector<std::string>& w, Command& c, const char*& why) {
+  const std::string& op = w[0];
+  size_t n = 0;
+  if (op == "join" || op == "give" || op == "walk") n = 2;
+  else if (op == "money") n = 1;
+  else if (op == "talk") n = 0;
+  else {
+    why = "unknown command";
+    return false;
+  }
+  if (w.size() != n + 1) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (!parse_int(w[i + 1], c.args[i])) return false;
+  if (op == "join") c.op = OP_JOIN;
+  else if (op == "give") c.op = OP_GIVE;
+  else if (op == "money") c.op = OP_MONEY;
+  else {
+    c.op = OP_PLAY;
+    c.frames = op == "walk" ? PLAY_WALK : PLAY_TALK;
+  }
+  return true;
+}
+
+int32_t run_story_line(const Command& c) {
+  int32_t r = 0;
+  if (c.op == OP_JOIN) r = replay_join(c.args[0], c.args[1]);
+  else if (c.op == OP_GIVE) r = replay_give(c.args[0], c.args[1]);
+  else if (c.op == OP_MONEY) r = replay_money(c.args[0]);
+  if (r != 0) {
+    std::fprintf(stderr, "line %d: arguments out of range\n", c.line);
+    return 1;
+  }
+  return 0;
+}
+
 // Parses one line; returns false with a reason for a line that makes no sense.
 bool parse_line(const std::string& raw, int32_t line_no, const char*& why) {
   std::string line = raw.substr(0, raw.find('#'));
@@ -134,8 +172,7 @@ bool parse_line(const std::string& raw, int32_t line_no, const char*& why) {
     for (size_t i = 0; i < n; ++i)
       if (!parse_int(w[i + 1], c.args[i])) return false;
     c.op = op == "warp" ? OP_WARP : OP_FLAG;
-  } else {
-    why = "unknown command";
+  } else if (!parse_story_line(w, c, why)) {
     return false;
   }
   g_replay.commands.push_back(c);
@@ -194,14 +231,34 @@ int32_t run_instant(const Command& c) {
         return 1;
       }
       return 0;
+    case OP_JOIN:
+    case OP_GIVE:
+    case OP_MONEY:
+      return run_story_line(c);
     default:
       return 0;
   }
 }
 
+// One frame of a play line: 0 while it plays, 1 done, or the exit code.
+int32_t run_play_frame(const Command& c) {
+  const char* why = "";
+  const int32_t r = play_frame(&why);
+  if (r >= 0) return r;
+  std::fprintf(stderr, "line %d: %s\n", c.line, why);
+  return -1;
+}
+
 void on_frame(void*) {
   Replay& r = g_replay;
   for (;;) {
+    if (r.current && r.current->op == OP_PLAY) {
+      const int32_t done = run_play_frame(*r.current);
+      if (done == 0) return;
+      if (done < 0) finish(1);
+      r.current = nullptr;
+      continue;
+    }
     if (r.current && r.frames_left > 0) {
       set_keys(r.current);
       --r.frames_left;
@@ -213,6 +270,11 @@ void on_frame(void*) {
     if (c.op == OP_WAIT || c.op == OP_HOLD) {
       r.current = &c;
       r.frames_left = c.frames;
+      continue;
+    }
+    if (c.op == OP_PLAY) {
+      play_begin(c.frames, c.args[0], c.args[1]);
+      r.current = &c;
       continue;
     }
     const int32_t code = run_instant(c);

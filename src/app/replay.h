@@ -11,6 +11,12 @@
 //   expect NAME VALUE stop with exit code 1 unless dump field NAME is VALUE
 //   warp MAP X Y      (field) put the party on a map and tile
 //   flag N V          set story flag N to V
+//   join ENTRY LEVEL  (tests) roster entry joins at LEVEL, healed
+//   give ITEM COUNT   (tests) put COUNT of ITEM into the bag
+//   money N           (tests) set the money
+//   walk X Y          walk the shortest way to (X, Y) on the current map by
+//                     the arrow keys, through messages and battles on the way
+//   talk              Z at what stands in front, then Z through the event
 #pragma once
 #include <cstdint>
 #include <cstdio>

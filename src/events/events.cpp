@@ -1,4 +1,4 @@
-// Slots, the end of an event, warps with their screen transitions.
+// Slot placement, the end of an event, warps with their screen transitions.
 #include "events/events.h"
 
 #include "core/frame.h"
@@ -13,6 +13,9 @@ constexpr int32_t CELL_SHUTTER = 431;
 constexpr int32_t EFFECT_FRAMES = 41;
 
 bool valid_slot(int32_t slot) { return slot >= 1 && slot < SLOT_COUNT; }
+
+// False once the running section's map has been left by a warp.
+bool section_on_its_map() { return script_section_map == 0 || script_section_map == map_state.map_number; }
 
 // A still copy of the off-screen picture and its two halves, which the
 // transitions move about while they draw into the off-screen image itself.
@@ -112,7 +115,7 @@ void set_party_position(int32_t map, int32_t x, int32_t y) {
 }  // namespace
 
 void place_slot(int32_t slot, int32_t x, int32_t y) {
-  if (!valid_slot(slot)) return;
+  if (!valid_slot(slot) || !section_on_its_map()) return;
   EventSlot& s = event_table[slot];
   if (s.active != 0) return;
   s.active = 1;
@@ -124,7 +127,7 @@ void place_slot(int32_t slot, int32_t x, int32_t y) {
 
 void configure_slot(int32_t slot, int32_t sprite, int32_t trigger, int32_t dir, int32_t speed,
                     int32_t walk_on, int32_t turns) {
-  if (!valid_slot(slot)) return;
+  if (!valid_slot(slot) || !section_on_its_map()) return;
   EventSlot& s = event_table[slot];
   s.sprite = sprite;
   s.trigger = trigger;
@@ -169,16 +172,21 @@ void warp(int32_t map, int32_t x, int32_t y, int32_t out_effect, int32_t in_effe
 }
 
 void warp_event(int32_t slot, int32_t x, int32_t y, int32_t sprite, int32_t map, int32_t dest_x,
-                int32_t dest_y, int32_t out_effect, int32_t in_effect, int32_t, const char*) {
+                int32_t dest_y, int32_t out_effect, int32_t in_effect, int32_t show_banner,
+                const char* banner) {
   if (!valid_slot(slot)) return;
-  if (map_state.airship_state == 2) {
-    event_table[slot].active = 0;
-    return;
-  }
+  // While the flying ship is in the air the tile stays where it is but is
+  // inert: it never fires, and the ship will not land on it.
+  const int32_t flying = map_state.airship_state == 2;
   place_slot(slot, x, y);
-  if (event_table[slot].timer == 0) configure_slot(slot, sprite, 1, 0, 1, 1, 1);
+  if (event_table[slot].timer == 0) configure_slot(slot, sprite, flying ? 0 : 1, 0, 1, 1, 1);
+  if (flying) return;
   if (current_event == slot) {
     warp(map, dest_x, dest_y, out_effect, in_effect);
+    if (show_banner == 1 && banner) {
+      show_message(banner);
+      close_message();
+    }
     end_event();
   }
 }

@@ -2,6 +2,8 @@
 #include "events/replay_commands.h"
 
 #include "core/frame.h"
+#include "db/items.h"
+#include "db/roster.h"
 #include "events/events.h"
 
 int32_t replay_warp(int32_t map, int32_t x, int32_t y) {
@@ -20,5 +22,26 @@ int32_t replay_warp(int32_t map, int32_t x, int32_t y) {
 int32_t replay_flag(int32_t flag, int32_t value) {
   if (flag < 1 || flag >= STORY_SIZE) return -1;
   story_flags[flag] = value;
+  return 0;
+}
+
+int32_t replay_join(int32_t entry, int32_t level) {
+  if (entry < 1 || entry > ROSTER_CAST || level < 1 || level > 99) return -1;
+  if (roster[entry].joined != 1) join_party(entry, level);
+  roster[entry].level = level;
+  full_recovery(entry);
+  return 0;
+}
+
+int32_t replay_give(int32_t item, int32_t count) {
+  if (item < 1 || item >= ITEM_COUNT || count < 1 || count > STACK_MAX * BAG_USED) return -1;
+  for (int32_t i = 0; i < count; ++i)
+    if (add_item(item, 1) != 0) return -1;
+  return 0;
+}
+
+int32_t replay_money(int32_t amount) {
+  if (amount < 0) return -1;
+  money = amount;
   return 0;
 }

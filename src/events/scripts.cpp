@@ -25,9 +25,17 @@ const ScriptSection SCRIPT_TABLE[] = {
 
 void install_event_scripts() { set_script_pass(run_event_scripts); }
 
+int32_t script_section_map = 0;
+
 void run_event_scripts() {
   // The map is read anew for every row: a section that warps hands the rest
   // of the pass to the sections of the new map, as the fixed order has it.
+  // The rest of the section that warped places nothing on the new map.
+  const int32_t outer = script_section_map;
   for (const ScriptSection& s : SCRIPT_TABLE)
-    if (map_state.map_number == s.map) s.run();
+    if (map_state.map_number == s.map) {
+      script_section_map = s.map;
+      s.run();
+    }
+  script_section_map = outer;
 }

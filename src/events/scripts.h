@@ -1,8 +1,15 @@
-// The script sections of the maps.
+// The script sections of the maps and the few idioms they are written with:
+// a person who talks (and maybe wanders), a thing that is read, a tile that
+// acts when stepped on, and a scene that runs by itself.
 #pragma once
 #include <cstdint>
+#include <initializer_list>
 
+#include "core/resources.h"
+#include "db/items.h"
+#include "db/roster.h"
 #include "events/events.h"
+#include "events/story_flags.h"
 #include "map_points.h"
 
 void script_map_1();
@@ -12,6 +19,69 @@ void script_map_4();
 void script_map_5();
 void script_map_15();
 
+// Walking sets of the character sheet, as a slot's sprite (first cell - 1).
+constexpr int32_t SPRITE_LISETTE = 1020;
+constexpr int32_t SPRITE_OLD_MAN = 1210;
+constexpr int32_t SPRITE_OLD_WOMAN = 1220;
+constexpr int32_t SPRITE_FARMER = 1230;
+constexpr int32_t SPRITE_VILLAGE_WOMAN = 1240;
+constexpr int32_t SPRITE_YOUNG_MAN = 1250;
+constexpr int32_t SPRITE_GIRL = 1260;
+constexpr int32_t SPRITE_MERCHANT = 1270;
+constexpr int32_t SPRITE_SHOP_WOMAN = 1280;
+constexpr int32_t SPRITE_INNKEEPER = 1290;
+constexpr int32_t SPRITE_BOY = 1310;
+constexpr int32_t SPRITE_CHILD_GIRL = 1320;
+constexpr int32_t SPRITE_POLKA = 1490;
+constexpr int32_t SPRITE_DOG = 1510;
+constexpr int32_t SPRITE_CAT = 1520;
+constexpr int32_t SPRITE_ORC = 1090;
+constexpr int32_t SPRITE_RABBIT = 1520;  // the cat's set: the sheet has no free block for a rabbit
+constexpr int32_t SPRITE_TEACHER = 1580;  // the scholar in a pointed hat
+// The walking set of a roster entry 1..14.
+inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
+
+// Pictures of things.
+constexpr int32_t CELL_CHEST_CLOSED = 6002, CELL_CHEST_OPEN = 6003;
+constexpr int32_t CELL_PORTAL = 6028;
+
+// The music of the scripts.
+constexpr int32_t MUSIC_BATTLE = 9, MUSIC_BOSS = 18, MUSIC_JOINING = 19;
+
+// Battle backgrounds.
+constexpr int32_t BG_STONE_ROOM = 2, BG_CAVE = 13;
+
+// How a person is shown this frame.
+enum Presence : int32_t {
+  GONE = 0,     // invisible, inert, walkable
+  STANDS = 1,   // stands and talks
+  WANDERS = 2,  // talks and walks about while idle
+};
+
+// Places a talking person and configures her from the presence. True when
+// the party has just talked to her (the caller runs the conversation);
+// otherwise runs her idle walk.
+bool person(int32_t slot, MapPoint at, int32_t sprite, Presence presence);
+// A thing that is read (sign, shelf, bed, switch): invisible and solid.
+// True when talked to.
+bool thing(int32_t slot, MapPoint at);
+// A tile that acts when the party steps on it while armed. True when it fires.
+bool step_tile(int32_t slot, MapPoint at, bool armed);
+// A scene that starts by itself while armed; the slot shows the sprite (or
+// nothing) and is solid when it shows somebody. True when it runs.
+bool scene(int32_t slot, MapPoint at, int32_t sprite, bool armed);
+
+// The talking person idiom: turn to the party, the messages, turn back, end.
+void say(std::initializer_list<const char*> messages);
+// Messages without turning anybody, then the end of the event.
+void read_out(std::initializer_list<const char*> messages);
+// Messages of a longer event that goes on afterwards (no end).
+void tell(std::initializer_list<const char*> messages);
+// Turns the party to face a slot beside it.
+void party_faces(int32_t slot);
+// Walks a slot along a path of directions, one step at a time.
+void walk_slot(int32_t slot, std::initializer_list<int32_t> path);
+
 // A warp tile on a named point; the destination is another named point.
 inline void warp_tile(int32_t slot, MapPoint at, int32_t map, MapPoint to, int32_t out_effect,
                       int32_t in_effect, int32_t show_banner = 0, const char* banner = "") {
@@ -20,3 +90,4 @@ inline void warp_tile(int32_t slot, MapPoint at, int32_t map, MapPoint to, int32
 // The tile one step below a point (where the party stands after coming out
 // of a door).
 inline MapPoint below(MapPoint p) { return MapPoint{p.x, p.y + 1}; }
+inline bool on_map(int32_t n) { return map_state.map_number == n; }

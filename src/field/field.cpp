@@ -35,11 +35,31 @@ void play_map_music(int32_t map) {
 
 namespace {
 
+constexpr int32_t SE_REFUSE = 9;
+
+// Ground the flying ship may set down on: open to walking and free of slots
+// (a warp tile stays placed, inert, while the ship is in the air).
+bool landing_ground(int32_t x, int32_t y) {
+  const int32_t t = tile_at(x, y);
+  if (t < 0 || t >= TILE_CODES || tile_passability[t] != PASS_OPEN) return false;
+  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
+    const EventSlot& s = event_table[i];
+    if (s.active == 1 && s.x == x && s.y == y) return false;
+  }
+  return true;
+}
+
 // Z: land while flying; otherwise talk, then take off when standing on the
 // parked flying ship.
 void act_on_z() {
   MapState& m = map_state;
   if (m.airship_state == 2) {
+    // Land only where the heroine can stand, and never on a place's entrance
+    // or any other event: the flying ship would be left outside for good.
+    if (m.airship_transition == 0 && !landing_ground(m.party_x, m.party_y)) {
+      play_se(SE_REFUSE);
+      return;
+    }
     m.airship_transition = 2;
     return;
   }
@@ -136,7 +156,10 @@ void field_scene() {
       }
     }
     move_airship_altitude();
-    if (m.party_x == m.ship_x && m.party_y == m.ship_y && m.step_remaining == 0) m.ship_state = 2;
+    // Only a parked ship is boarded, and only on foot.
+    if (m.ship_state == 1 && m.airship_state != 2 && m.party_x == m.ship_x && m.party_y == m.ship_y &&
+        m.step_remaining == 0)
+      m.ship_state = 2;
     last_advance = advance_step();
     if (slot_with_trigger_under_party()) {
       pending_encounter = false;

@@ -113,6 +113,7 @@ int32_t encounter_for_zone(int32_t zone) {
 }
 
 void run_debug_menu() {
+  constexpr int32_t DEBUG_ROWS = 2;
   int32_t row = 1;
   for (;;) {
     begin_frame();
@@ -129,8 +130,8 @@ void run_debug_menu() {
       if (row == 1) debug_speed = debug_speed == 1 ? 0 : 1;
       if (row == 2) debug_no_encounters = debug_no_encounters == 1 ? 0 : 1;
     }
-    if (key_take(KEY_DOWN)) ++row;
-    if (key_take(KEY_UP)) --row;
+    if (key_take(KEY_DOWN)) row = row % DEBUG_ROWS + 1;
+    if (key_take(KEY_UP)) row = (row + DEBUG_ROWS - 2) % DEBUG_ROWS + 1;
     if (key_take(KEY_X)) leave = true;
     if (stop || leave) return;
   }

@@ -1,0 +1,20 @@
+// The world map: the entrances of the home valley's places, each with the
+// banner of its name.
+#include "events/scripts.h"
+
+namespace {
+
+constexpr int32_t HOUSE_ENTRANCE = 1, VILLAGE_ENTRANCE = 2, CAVE_ENTRANCE = 3;
+constexpr int32_t MAP_HOUSE = 3, MAP_VILLAGE = 4, MAP_VILLAGE_FALLEN = 14, MAP_CAVE = 5;
+
+}  // namespace
+
+void script_map_1() {
+  if (!on_map(1)) return;
+  warp_tile(HOUSE_ENTRANCE, M1_HOUSE, MAP_HOUSE, M3_GUARD, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　リゼットのいえ");
+  warp_tile(VILLAGE_ENTRANCE, M1_SOUTH_VILLAGE, flag(FLAG_VILLAGE_CHANGED) ? MAP_VILLAGE_FALLEN : MAP_VILLAGE, M4_ENTRY,
+            FX_SPLIT, FX_OPEN, 1, ";　　　　　　　　　　　　みなみのむら");
+  warp_tile(CAVE_ENTRANCE, M1_NORTH_CAVE, MAP_CAVE, M5_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　きたのどうくつ");
+}

@@ -1,0 +1,39 @@
+// The story flags of the opening and of the places it touches, by the
+// order in which the story sets them, and the chests' flags. Each name says
+// what has happened once the flag is 1.
+#pragma once
+#include <cstdint>
+
+#include "field/map.h"
+
+// Map 3, the first house.
+constexpr int32_t FLAG_FIRST_STEP = 1;          // the wake-up scene has begun
+constexpr int32_t FLAG_WOKE_UP = 2;             // the heroine has woken up; the scene no longer runs
+constexpr int32_t FLAG_MET_POLKA = 3;           // the magic-shop keeper has introduced herself; her shop is open
+constexpr int32_t FLAG_TALKED_TO_LISETTE = 4;   // Lisette has spoken downstairs; the door guard lifts
+constexpr int32_t FLAG_TEACHER_TALKED = 5;      // the teacher has spoken; the worried villager comes in
+constexpr int32_t FLAG_CHILD_MISSING = 6;       // the missing child was reported; monster and child in the cave
+constexpr int32_t FLAG_ORC_BEATEN = 7;          // the orc of the northern cave is beaten
+constexpr int32_t FLAG_TEACHER_THANKS = 8;      // the teacher has thanked the heroine; Lisette can join
+constexpr int32_t FLAG_LISETTE_JOINED = 9;      // Lisette (entry 2) has joined
+constexpr int32_t FLAG_CHILD_FOUND = 10;        // the child is safe and goes home to the village
+constexpr int32_t FLAG_ROCK_BLASTED = 12;       // the great rock is blasted; the valley's east mouth is open
+constexpr int32_t FLAG_MET_THE_HOST = 14;       // the audience with the mansion's host
+constexpr int32_t FLAG_THORN_COUNSEL = 22;      // the host's counsel: read the tear at home (black riders seen)
+constexpr int32_t FLAG_VILLAGE_CHANGED = 24;    // the southern village has fallen; its tile leads to map 14
+constexpr int32_t FLAG_MOON_PATH = 91;          // the host has opened the moon-path: a portal in the study
+constexpr int32_t FLAG_SPELLS_LEARNED = 102;    // Lisette has learned the two spells of grandmother's page
+
+// Chests.
+constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ
+constexpr int32_t CHEST_HOUSE_2 = 1002;         // house: ロザリー
+constexpr int32_t CHEST_HOUSE_3 = 1003;         // house: まどうしょ
+constexpr int32_t CHEST_CAVE_1 = 1004;          // northern cave: あかのソーマ
+constexpr int32_t CHEST_CAVE_2 = 1005;          // northern cave: おふだ
+constexpr int32_t CHEST_CAVE_3 = 1006;          // northern cave: レザーグローブ
+
+// Story flags are 0 (not yet) or 1 (done).
+inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
+inline void set_flag(int32_t f) {
+  if (f >= 1 && f < STORY_SIZE) story_flags[f] = 1;
+}
