@@ -5,6 +5,7 @@
 #include "core/resources.h"
 #include "db/db.h"
 #include "field/field.h"
+#include "menu/menu.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void dump_scene(DumpSink& sink) {
 }
 
 // One row per subsystem that holds state, in the order the fields print.
-const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field};
+const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field, dump_menu};
 
 }  // namespace
 
