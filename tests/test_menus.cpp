@@ -9,10 +9,12 @@
 #include "db/roster.h"
 #include "db/skills.h"
 #include "harness.h"
+#include "save_fixture.h"
 #include "menu/menu.h"
 #include "menu/menu_common.h"
 #include "stats/growth.h"
 #include "stats/stats.h"
+#include "title/slots.h"
 #include "title/title.h"
 
 namespace {
@@ -60,14 +62,10 @@ std::vector<MenuView> run_screen(void (*screen)(), std::vector<int32_t> keys) {
   return d.seen;
 }
 
-class Menus : public testing::Test {
+// A new game whose save slots are throwaway copies (the save screen may be
+// reached by a wrong key).
+class Menus : public SavedGame {
  protected:
-  void SetUp() override {
-    start_headless();
-    reset_map_state();
-    reset_game_state();
-  }
-  void TearDown() override { stop_headless(); }
   // Makes entries 2 and 3 join, and everybody's HP full.
   void three_members() {
     join_party(2, 1);
@@ -360,6 +358,22 @@ TEST_F(Menus, StatusPagesThroughTheReserveAndSkipsGaps) {
   EXPECT_EQ(v[2].row, 1);
   EXPECT_EQ(v[3].row, 3);
   EXPECT_EQ(v[4].row, 2);
+}
+
+// ---- saving -------------------------------------------------------------------
+
+TEST_F(Menus, TheSaveScreenSavesIntoTheSlotUnderTheCursor) {
+  money = 55;
+  run_screen(save_screen, {DOWN, DOWN, Z});
+  EXPECT_EQ(slot_usable(3), 0);
+  EXPECT_EQ(slot_usable(1), -1);
+  // Up from the first slot wraps to the fifth; a missing fourth slot stays missing.
+  std::filesystem::remove(slot_path(4));
+  run_screen(save_screen, {UP, UP, Z});
+  EXPECT_FALSE(std::filesystem::exists(slot_path(4)));
+  reset_game_state();
+  ASSERT_EQ(load_slot(3), 0);
+  EXPECT_EQ(money, 55);
 }
 
 }  // namespace
