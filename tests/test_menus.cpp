@@ -41,6 +41,7 @@ void on_frame(void*) {
   } else {
     kit_headless_set_key(K_ESC, 1);
   }
+  if (d.frame > 2 * d.keys.size() + 2 * ESC_HOLD_FRAMES) ADD_FAILURE() << "the screen did not end on Esc";
   if (d.frame > 2 * d.keys.size() + 200) kit_headless_close_window();
   ++d.frame;
 }
@@ -52,6 +53,7 @@ std::vector<MenuView> run_screen(void (*screen)(), std::vector<int32_t> keys) {
   g_drive = &d;
   reset_frame_input();
   return_to_title = 0;
+  scene_no = SCENE_MENU;  // Esc counts outside the title only
   kit_headless_release_all();
   kit_set_frame_hook(on_frame, nullptr);
   screen();
@@ -114,6 +116,7 @@ TEST_F(Menus, EachCommandOpensItsScreenAndXComesBack) {
     EXPECT_EQ(v[c.to.size()].screen, c.screen);
     EXPECT_EQ(v[c.to.size() + 1].screen, MS_MENU);
     EXPECT_EQ(scene_no, SCENE_FIELD);
+    EXPECT_EQ(return_to_title, 0);
   }
 }
 
