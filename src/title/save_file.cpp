@@ -79,11 +79,10 @@ void write_roster_entry(SlotWriter& w, int32_t e) {
   put_le32(w, b + SR_EXP_TO_NEXT, r.exp_to_next);
   put_le32(w, b + SR_JOINED, r.joined);
   put_le32(w, b + SR_SKILL_POINTS, r.skill_points);
-  for (int32_t s = 1; s <= SAVED_SKILL_SLOTS; ++s) {
-    put_le32(w, b + SR_SKILL_ID + 4 * (s - 1), r.skill_slot[s].skill_id);
+  for (int32_t s = 1; s <= SAVED_SKILL_SLOTS; ++s) put_le32(w, b + SR_SKILL_ID + 4 * (s - 1), r.skill_slot[s].skill_id);
+  for (int32_t s = 1; s <= SAVED_SKILL_SLOTS; ++s)
     put_le32(w, b + SR_SKILL_LEVEL + 4 * (s - 1), r.skill_slot[s].skill_level);
-    put_le32(w, b + SR_LEARNED + 4 * (s - 1), r.learned_slots[s]);
-  }
+  for (int32_t s = 1; s <= SAVED_SKILL_SLOTS; ++s) put_le32(w, b + SR_LEARNED + 4 * (s - 1), r.learned_slots[s]);
   for (int32_t k = 1; k <= 6; ++k) put_le32(w, b + SR_EQUIP + 4 * (k - 1), r.equip[k]);
   put_le32(w, b + SR_ALLOC_STR, r.alloc_str);
   put_le32(w, b + SR_ALLOC_AGI, r.alloc_agi);
@@ -100,17 +99,13 @@ void write_party_and_bag(SlotWriter& w) {
   for (int32_t p = 1; p <= 19; ++p) put_le32(w, SAVE_ROSTER_ORDER + 4 * (p - 1), roster_order[p]);
   for (int32_t k = 0; k <= 6; ++k) put_le32(w, SAVE_PARTY + 4 * k, party[k]);
   put_le32(w, SAVE_MONEY, money);
-  for (int32_t b = 1; b <= BAG_USED; ++b) {
-    put_le32(w, SAVE_BAG_ID + 4 * (b - 1), bag[b].item_id);
-    put_le32(w, SAVE_BAG_COUNT + 4 * (b - 1), bag[b].count);
-  }
+  for (int32_t b = 1; b <= BAG_USED; ++b) put_le32(w, SAVE_BAG_ID + 4 * (b - 1), bag[b].item_id);
+  for (int32_t b = 1; b <= BAG_USED; ++b) put_le32(w, SAVE_BAG_COUNT + 4 * (b - 1), bag[b].count);
 }
 
 void write_story(SlotWriter& w) {
-  for (int32_t i = 1; i <= SAVED_STORY_ENTRIES; ++i) {
-    put_le32(w, SAVE_STORY_FLAGS + 4 * (i - 1), story_flags[i]);
-    put_le32(w, SAVE_STORY_VALUES + 4 * (i - 1), story_values[i]);
-  }
+  for (int32_t i = 1; i <= SAVED_STORY_ENTRIES; ++i) put_le32(w, SAVE_STORY_FLAGS + 4 * (i - 1), story_flags[i]);
+  for (int32_t i = 1; i <= SAVED_STORY_ENTRIES; ++i) put_le32(w, SAVE_STORY_VALUES + 4 * (i - 1), story_values[i]);
 }
 
 // Copies the slot's present bytes into the new file, so that bytes the game
@@ -299,7 +294,7 @@ int32_t save_slot(int32_t slot) {
   const bool copied = copy_bytes(old, f);
   std::fclose(old);
   const MapState m = map_state;
-  SlotWriter w{f, copied ? 0 : 1};
+  SlotWriter w{f, copied ? 0 : 1, -1};
   write_header(w);
   write_map_state(w, m);
   for (int32_t e = 1; e <= SAVED_ROSTER_ENTRIES; ++e) write_roster_entry(w, e);

@@ -46,7 +46,12 @@ void put_le32(SlotWriter& w, int32_t offset, int32_t value) {
   const uint32_t v = static_cast<uint32_t>(value);
   const uint8_t bytes[4] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
                             static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
-  if (std::fseek(w.file, offset, SEEK_SET) != 0 || std::fwrite(bytes, 1, 4, w.file) != 4) w.failed = 1;
+  if (w.position != offset && std::fseek(w.file, offset, SEEK_SET) != 0) {
+    w.failed = 1;
+    return;
+  }
+  if (std::fwrite(bytes, 1, 4, w.file) != 4) w.failed = 1;
+  w.position = offset + 4;
 }
 
 void fail_slot_write_after(int32_t writes) { g_fail_countdown = writes; }

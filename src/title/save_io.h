@@ -14,10 +14,12 @@ int32_t slot_file_path(int32_t slot, char* out, int32_t out_size);
 int32_t get_le32(const uint8_t* bytes, int32_t offset);
 
 // Writes slot values into an open file; the first failure is remembered and
-// every later write is skipped.
+// every later write is skipped. Values written in ascending offsets follow
+// each other without a seek.
 struct SlotWriter {
   FILE* file;
   int32_t failed;
+  int32_t position;  // where the file stands, -1 unknown
 };
 void put_le32(SlotWriter& w, int32_t offset, int32_t value);
 
