@@ -28,11 +28,13 @@ struct Drive {
   std::vector<MenuView> seen;  // the view after each press
 };
 Drive* g_drive = nullptr;
+int32_t g_menu_frames_after_esc = 0;  // menu frames shown once Esc has asked for the title
 
 // One key down for a frame, then a frame with nothing down; after the last,
 // Esc is held until the screen has unwound.
 void on_frame(void*) {
   Drive& d = *g_drive;
+  if (return_to_title == 1 && menu_view.screen == MS_MENU) ++g_menu_frames_after_esc;
   kit_headless_release_all();
   const size_t i = d.frame / 2;
   if (d.frame % 2 == 0 && i > 0 && i <= d.keys.size()) d.seen.push_back(menu_view);
@@ -96,6 +98,15 @@ TEST_F(Menus, CommandGridWrapsAndTheEmptyCellDoesNothing) {
   EXPECT_EQ(v[2].screen, MS_MENU);
   EXPECT_EQ(v[3].screen, MS_MENU);
   EXPECT_EQ(scene_no, SCENE_TITLE);  // Esc at the end returned to the title
+}
+
+TEST_F(Menus, EscInsideAScreenGoesStraightToTheTitle) {
+  g_menu_frames_after_esc = 0;
+  std::vector<MenuView> v = run_screen(menu_scene, {RIGHT, Z});
+  EXPECT_EQ(v[1].screen, MS_EQUIPMENT);
+  EXPECT_EQ(scene_no, SCENE_TITLE);
+  EXPECT_EQ(g_menu_frames_after_esc, 0);
+  EXPECT_EQ(menu_view.screen, MS_NONE);
 }
 
 TEST_F(Menus, EachCommandOpensItsScreenAndXComesBack) {
