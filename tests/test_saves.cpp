@@ -1,5 +1,6 @@
 // The five save slots: what a save restores, what loading recomputes, a
 // save that fails half way, and slot files that are damaged.
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -420,4 +421,21 @@ TEST_F(SavedGame, DamagedSlotFilesLoadSafely) {
     expect_safe_state();
     d.check();
   }
+}
+
+TEST(BlankSlots, TheBuildWritesMissingSlotsAndNeverOverwritesOne) {
+  const std::string dir = make_temp_game_dir();
+  const std::string fresh = dir + "/fresh", game = dir + "/Save";
+  std::filesystem::create_directories(fresh);
+  write_file(game + "/Save02.dat", {1, 2, 3});
+  const std::string cmd = std::string(NOVARETH_BLANK_SAVES_TOOL) + " " + fresh + " " + game;
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  EXPECT_EQ(read_file(game + "/Save02.dat"), (std::vector<uint8_t>{1, 2, 3}));
+  for (int slot : {1, 3, 4, 5}) {
+    const std::vector<uint8_t> b = read_file(game + "/Save0" + std::to_string(slot) + ".dat");
+    ASSERT_EQ(b.size(), static_cast<size_t>(SAVE_FILE_SIZE)) << slot;
+    EXPECT_EQ(file_le32(game + "/Save0" + std::to_string(slot) + ".dat", SAVE_FLAG), 0);
+  }
+  EXPECT_EQ(read_file(fresh + "/Save02.dat").size(), static_cast<size_t>(SAVE_FILE_SIZE));
+  remove_tree(dir);
 }
