@@ -6,6 +6,7 @@
 #include "db/db.h"
 #include "events/events.h"
 #include "field/field.h"
+#include "menu/menu.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ void dump_scene(DumpSink& sink) {
 }
 
 // One row per subsystem that holds state, in the order the fields print.
-const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field, dump_events};
+const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field, dump_events, dump_menu};
 
 }  // namespace
 

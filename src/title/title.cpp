@@ -72,6 +72,9 @@ void act_on_keys(TitleMenu& t) {
       play_se(SE_CONFIRM);
       key_latch[KEY_Z] = 1;
       load_slot(l.row);
+      // The field shows the loaded game at once, whatever cover an earlier
+      // game left switched on.
+      fill_screen = 0;
       scene_no = SCENE_FIELD;
       t.exit = true;
     }
