@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   else if (sheet.rfind("map", 0) == 0) out = build_map_sheet(ctx, std::atoi(sheet.c_str() + 3));
   else die("unknown sheet " + sheet);
   if (out.w == 0) die("sheet " + sheet + " painted nothing");
+  snap_to_palette(out, sheet == "battlebg");
   if (!write_bmp24(ctx.out, out)) die("cannot write " + ctx.out);
   return 0;
 }
