@@ -260,7 +260,7 @@ void body_left(Pix& d, const Person& p, int frame) {
   }
 }
 
-void head(Pix& d, const Person& p, int facing, int hy) {
+void head(Pix& d, const Person& p, int facing, int hy, int frame = 0) {
   const Hair hs = hair_spec(p.hair_style, hy);
   const Rgb S = mid(p.skin), Sd = dark(p.skin);
   const Rgb H = mid(p.hair), Hl = lite(p.hair), Hd = dark(p.hair);
@@ -363,7 +363,9 @@ void head(Pix& d, const Person& p, int facing, int hy) {
         d.p(5 - hs.wide, y, Hl), d.p(10 + hs.wide, y, Hd), d.p(8, y, Hd);
       }
       d.h(6 - hs.wide, 9 + hs.wide, hs.back, Hd);
-      if (hs.back >= hy + 10) d.h(6, 9, hy + 8, mid(p.trim));  // the tie
+      // the tips swing with the stride
+      if (frame) d.p(5 - hs.wide, hs.back, KEY_RGB), d.p(11 + hs.wide, hs.back - 1, Hd), d.p(11 + hs.wide, hs.back, Hd);
+      if (hs.back >= hy + 10) d.h(6, 9, hy + 7, mid(p.trim));  // the tie at the nape
     }
     if (hs.pony) d.h(7, 8, hy + 5, mid(p.trim)), d.v(7, hy + 6, hy + 10, H), d.v(8, hy + 6, hy + 10, Hd), d.p(7, hy + 11, Hd);
     if (hs.spiky) d.p(5, hy - 1, H), d.p(8, hy - 1, H), d.p(10, hy - 1, Hd), d.p(3, hy + 2, H), d.p(12, hy + 2, Hd);
@@ -397,6 +399,7 @@ void hat(Pix& d, const Person& p, int facing, int hy) {
       d.v(7, hy, hy + 6, Td), d.p(8, hy + 1, Tl);
       d.h(5, 10, hy + 7, Td), d.p(6, hy + 8, Tl), d.p(9, hy + 8, Td);
       if (h == "hood") d.h(6, 9, hy + 9, T), d.p(7, hy + 10, Td), d.p(8, hy + 10, Td);  // the hood's point
+      d.h(4, 5, hy + 7, G), d.h(10, 11, hy + 7, G);  // the lining shows at the hem
       if (h == "shawl") d.h(3, 12, hy + 8, G), d.h(5, 10, hy + 9, G), d.p(7, hy + 10, G);
     }
   } else if (h == "tricorn") {
@@ -535,7 +538,7 @@ Canvas walker(const Person& p, int facing, int frame) {
   if (facing == 1) body_down(d, p, frame, false);
   else if (facing == 2) body_left(d, p, frame);
   else body_down(d, p, frame, true);
-  head(d, p, facing, hy);
+  head(d, p, facing, hy, frame);
   hat(d, p, facing, hy);
   extras(d, p, facing, hy);
   if (facing != 3) item(d, p, facing, hy);
