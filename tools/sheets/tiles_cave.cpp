@@ -8,8 +8,15 @@ namespace {
 // Packed earth in the dark: deep browns with a few grit specks; `lit` is
 // the same floor where daylight or a fire falls on it.
 Canvas cave_floor(int seed = 51, bool lit = false) {
-  Canvas c = lit ? texture({"brown", "brown", "brown", "ochre"}, seed, 8, 12)
-                 : texture({"night", "night", "umber", "umber", "umber"}, seed, 8, 6);
+  Canvas c = lit ? texture({"brown", "brown", "brown", "ochre"}, seed, 8, 12) : Canvas(16, 16, pal("umber"));
+  if (!lit)
+    // dark earth: umber with dithered shadows where the noise is low; every
+    // dark floor shares the pattern so its variants sit side by side
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const int v = smooth_noise(x, y, 8, 16, 51);  // one pattern for every dark floor
+        if (v < 90 || (v < 140 && (x + y) % 2 == 0)) c.set(x, y, pal("night"));
+      }
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const int n = hash_noise(x, y, seed + 3);
