@@ -226,7 +226,7 @@ void pine(Canvas& c, int cx, int base, int h, const char* body, const char* ligh
 }
 
 Canvas bg_grassland() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"sky", "sky", "cyan", "ice"}, 20);
   // a small cloud
   for (int x = 4; x < 12; ++x) c.set(x, 5, pal("white")), c.set(x + 1, 4, pal("white"));
@@ -261,7 +261,7 @@ Canvas bg_forest() {
   return c;
 }
 Canvas bg_sea() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"sky", "cyan", "ice"}, 13);
   for (int x = 0; x < 32; ++x) c.set(x, 13, pal("white"));
   for (int y = 14; y < 32; ++y)
@@ -277,7 +277,7 @@ Canvas bg_sea() {
   return c;
 }
 Canvas bg_desert() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"orange", "yellow", "skin"}, 16);
   disc(c, 24, 7, 3, pal("white"));
   ridge(c, [](int x) { return 13 + int(2 * std::sin(x * 3.14159 / 16 + 1)); }, "tan", "ochre", 18);
@@ -312,7 +312,7 @@ Canvas bg_cave() {
   return c;
 }
 Canvas bg_mountain() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"blue", "sky", "ice"}, 18);
   auto peak = [](int x, int cx, int top, int slope) { return top + std::abs(x - cx) * slope / 2; };
   ridge(c, [&](int x) { return std::min(peak(x, 8, 4, 2), peak(x + 32, 40, 4, 2)); }, "white", "stone", 32);
@@ -328,7 +328,7 @@ Canvas bg_mountain() {
   return c;
 }
 Canvas bg_snow() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"silver", "ice", "ice"}, 18);
   ridge(c, [](int x) { return 12 + int(2 * std::sin(x * 3.14159 / 16)); }, "white", "ice", 20);
   ground_from(c, 19, "white", "white", "ice", 13);
@@ -362,7 +362,7 @@ Canvas bg_hall() {
   return c;
 }
 Canvas bg_beyond() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"night", "indigo", "purple"}, 20);
   ridge(c, [](int x) { return 16 + int(2 * std::sin(x * 3.14159 / 16 + 2)); }, "plum", "night", 24);
   // floating lanterns
@@ -378,7 +378,7 @@ Canvas bg_beyond() {
   return c;
 }
 Canvas bg_heavens() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"sky", "cyan", "ice", "white"}, 24);
   // golden rays from the top
   for (int y = 0; y < 20; ++y) c.set(8 + y / 3, y, pal("yellow")), c.set(24 - y / 4, y, pal("yellow"));
@@ -396,7 +396,7 @@ Canvas bg_heavens() {
   return c;
 }
 Canvas bg_demon() {
-  Canvas c(32, 32);
+  Canvas c(32, 32, pal("black"));
   sky_bands(c, {"black", "plum", "red", "orange"}, 22);
   // black spires against the glow
   auto spire = [](int x, int cx, int top) { return top + std::abs(x - cx) * 3; };
