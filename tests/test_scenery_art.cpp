@@ -150,8 +150,9 @@ TEST_F(SceneryArt, WalkersHaveBacksAndTwoStepsInEveryFacing) {
   }
 }
 
-// Every picture cell keeps to content/palette.txt (the font, drawn by its
-// own tool with its white ink and soft shadow, is the one exception).
+// Every picture cell keeps to content/palette.txt. The exceptions: the font,
+// drawn by its own tool with its white ink and soft shadow, and the window
+// frames, whose stretched interiors are blended steps between two blues.
 TEST_F(SceneryArt, EveryPictureKeepsToThePalette) {
   std::set<int32_t> palette = {KEY};
   std::ifstream in(std::string(NOVARETH_SOURCE_DIR) + "/content/palette.txt");
@@ -167,7 +168,7 @@ TEST_F(SceneryArt, EveryPictureKeepsToThePalette) {
   int32_t checked = 0;
   for (int32_t cell = 331; cell < 7000; ++cell) {
     const int32_t h = cell_image[cell];
-    if (h <= 0) continue;
+    if (h <= 0 || (cell >= 401 && cell <= 419)) continue;
     ++checked;
     int32_t outside = 0, first = 0;
     for (int32_t y = 0; y < kit_image_height(h); ++y)
