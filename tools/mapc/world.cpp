@@ -185,19 +185,61 @@ struct World {
   // Sea tiles take the shore piece of the land around them; open sea away
   // from land is deep.
   // Mountains and hills standing in snow or ash take the variant that
-  // stands on that ground.
+  // stands on that ground. Only flat ground and already placed variants
+  // count as neighbours, and the pass repeats so that a whole range takes
+  // the ground around it from its edges inwards.
+  static bool standing(const std::string& n) {
+    return n == "mountain" || n == "peak" || n == "hills" || n == "volcano";
+  }
   void grounds() {
+    for (int pass = 0; pass < 4; ++pass) {
+      std::vector<int> out(m.tiles.begin(), m.tiles.end());
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          auto it = t.by_code.find(at(x, y));
+          if (it == t.by_code.end() || !standing(it->second.name)) continue;
+          std::map<std::string, int> count;
+          int best = 0;
+          std::string pick;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int c = at(x + dx, y + dy);
+              auto n = t.by_code.find(c);
+              if ((!dx && !dy) || t.water(c) || n == t.by_code.end() || standing(n->second.name)) continue;
+              const int k = ++count[kind_of(c)];
+              if (k > best) best = k, pick = kind_of(c);
+            }
+          if (best == 0) continue;
+          const int v = variant(it->second.name, pick);
+          if (v > 0) out[size_t(y) * GRID + x] = v;
+        }
+      m.tiles.assign(out.begin(), out.end());
+    }
+  }
+
+  // Plain grass (and plain ash) next to another ground takes a fringe of it
+  // on that side (grass_snow_n: snow drifting in from the north).
+  void fringes() {
+    const int grass = code("grass"), ash = code("wasteland");
     std::vector<int> out(m.tiles.begin(), m.tiles.end());
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
         const int c = at(x, y);
-        auto it = t.by_code.find(c);
-        if (it == t.by_code.end()) continue;
-        const std::string& n = it->second.name;
-        if (n != "mountain" && n != "peak" && n != "hills" && n != "volcano") continue;
-        const std::string kind = kind_around(x, y);
-        const int v = variant(n, kind);
-        if (v > 0) out[size_t(y) * GRID + x] = v;
+        if (c != grass && c != ash) continue;
+        const std::string own = c == grass ? "grass" : "ash";
+        const int nx[4] = {0, 0, -1, 1}, ny[4] = {-1, 1, 0, 0};
+        static const char* dirs[4] = {"n", "s", "w", "e"};
+        for (int d = 0; d < 4; ++d) {
+          const int n = at(x + nx[d], y + ny[d]);
+          if (t.water(n) || in(road, x + nx[d], y + ny[d])) continue;
+          const std::string kind = kind_of(n);
+          if (kind.empty() || kind == kind_of(c)) continue;
+          const int v = t.lookup(own + "_" + kind + "_" + dirs[d]);
+          if (v > 0) {
+            out[size_t(y) * GRID + x] = v;
+            break;
+          }
+        }
       }
     m.tiles.assign(out.begin(), out.end());
   }
@@ -335,6 +377,7 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
   }
   w.repiece_rivers();
   w.grounds();
+  w.fringes();
   w.shores();
   // Beyond the wrap size the grid repeats the map.
   for (int y = 0; y < GRID; ++y)

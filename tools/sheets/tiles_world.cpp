@@ -235,6 +235,30 @@ void add_world_lands(TileSet& set, const Grids& g) {
     set["road_ew_" + l] = [l] { return road(2, l); };
     set["road_cross_" + l] = [l] { return road(3, l); };
   }
+  // Fringes between grounds: grass with snow, sand or ash drifting in from
+  // one side, ash with the dark ground creeping in. A ragged, dithered band
+  // so the border between two grounds does not follow the tile grid.
+  const struct {
+    const char* base;
+    const char* other;
+  } fringes[] = {{"grass", "snow"}, {"grass", "sand"}, {"grass", "ash"}, {"ash", "dark"}};
+  for (const auto& fr : fringes)
+    for (int dir = 0; dir < 4; ++dir) {
+      static const char* names[4] = {"n", "s", "w", "e"};
+      const std::string base = fr.base, other = fr.other;
+      set[base + "_" + other + "_" + names[dir]] = [base, other, dir] {
+        Canvas c = land_of(base == "grass" ? "grass" : base, 5);
+        const Canvas o = land_of(other, 5);
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) {
+            const int along = dir < 2 ? x : y;
+            const int depth = dir == 0 ? y : (dir == 1 ? 15 - y : (dir == 2 ? x : 15 - x));
+            const int reach = 2 + (wobble(along * 2 + dir) - 4);  // 1..4
+            if (depth < reach || (depth < reach + 2 && (x + y) % 2 == 0)) c.set(x, y, o.get(x, y));
+          }
+        return c;
+      };
+    }
   set["snow"] = [] { return snow_ground(); };
   const Canvas pine = grid(g, "pine");
   set["snow_pine"] = [pine] {
@@ -253,6 +277,7 @@ void add_world_lands(TileSet& set, const Grids& g) {
   set["mountain_snow"] = [] { return mountain(snow_ground(21), "umber", "brown", "tan", "white", false); };
   set["mountain_lava"] = [] { return mountain(lava(0), "black", "umber", "brown", nullptr, false); };
   set["volcano_lava"] = [] { return mountain(lava(0), "black", "umber", "ash", nullptr, true); };
+  set["peak_snow"] = [] { return mountain(snow_ground(25), "ash", "stone", "silver", "white", false); };
   set["peak_ash"] = [] { return mountain(land_of("ash"), "night", "ash", "stone", "grey", false); };
   set["hills_snow"] = [] {
     Canvas c = snow_ground(23);
