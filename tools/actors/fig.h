@@ -288,7 +288,8 @@ struct Fig {
     // nose and mouth
     if (small()) {
       const Pt m = pt.at(0, 41);
-      pt.dot(int(m.x), int(m.y), dark(S));
+      pt.dot(int(m.x), int(m.y), darker(dark(S)));
+      pt.dot(int(m.x) + 1, int(m.y), darker(dark(S)));
     } else {
       const Pt n = pt.at(1 - turn * 1.5f, 36);
       pt.dot(int(n.x), int(n.y), dark(S));
@@ -320,8 +321,13 @@ struct Fig {
     const int cx = int(std::floor(c.x)), cy = int(std::floor(c.y));
     const Rgb E = p.eye, Ed = darker(E), lash = OUTLINE;
     if (small()) {
-      pt.dot(cx, cy - 1, lash);
-      pt.dot(cx, cy, E);
+      // a small face still looks back: a lash over a two-pixel eye with a
+      // glint on the side the light comes from
+      const int gx = x < 0 ? cx : cx + 1;
+      pt.dot(cx, cy - 1, lash), pt.dot(cx + 1, cy - 1, lash);
+      pt.dot(cx, cy, E), pt.dot(cx + 1, cy, E);
+      pt.dot(cx, cy + 1, Ed), pt.dot(cx + 1, cy + 1, Ed);
+      pt.dot(gx, cy, pal("white"));
       return;
     }
     const std::string& st = p.eyes;
