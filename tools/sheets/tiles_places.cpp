@@ -334,7 +334,7 @@ void add_place_tiles(TileSet& set, const Grids& g) {
   add_kit(set, {"town", [] { return flags("stone", "silver", "ice", 8, 101); },
                 [] { return flags("stone", "grey", "silver", 4, 102); },
                 [] { return bricks("grey", "white", "white", 8, 4, 103); }, "sky", "blue", "indigo",
-                "indigo", "navy", "blue", "blue", "indigo", true, "indigo", "stone", "silver", "white", "sky", "white",
+                "slate", "ash", "silver", "blue", "indigo", true, "indigo", "stone", "silver", "white", "sky", "white",
                 "grey", "silver", "white", barrel_prop, [](Canvas& s) { plant_prop(s, "green", "lime"); }});
   // --- the port: piers and warehouses ----------------------------------------
   add_kit(set, {"port", [] { return planks("umber", "brown", "tan", true, 111); },
