@@ -321,6 +321,9 @@ void add_place_tiles(TileSet& set, const Grids& g) {
                 "khaki", "olive", "night", "night", "plum", "umber", "tan", "umber", false,
                 "night", "umber", "brown", "tan", "ochre", "yellow", "night", "umber", "brown",
                 crate_prop, barrel_prop});
+  // The older stairs of houses read as crates: they take the kit's steps.
+  set["stairs_up"] = set["house_stairs_up"];
+  set["stairs_down"] = set["house_stairs_down"];
   set["house_window"] = [wall = set["house_wall"]] {
     Canvas c = wall();
     c.fill(4, 4, 8, 7, pal("yellow"));
