@@ -137,23 +137,42 @@ void robot(Painter& pt, const MonsterLook& s) {
 }
 
 void turtle(Painter& pt, const MonsterLook& s) {
-  // standing on its hind legs, shell on the back (a tall picture)
+  // standing on its hind legs, shell on the back (a tall picture): stout
+  // legs with clawed feet, a rimmed shell, a plated belly, a thick arm and a
+  // beaked head with a watchful eye
   const Ramp shell = s.r("shell", "green,moss,olive");
   const Ramp skin = s.r("body", "khaki,olive");
-  pt.stroke(26, 70, 24, 94, 9, skin);
-  pt.stroke(40, 70, 42, 94, 9, skin);
+  for (int k = 0; k < 2; ++k) {
+    const float x = k ? 40 : 24;
+    pt.stroke(x + 1, 68, x, 88, 13, skin);
+    pt.ellipse(x - 2, 90, 9, 3.5f, skin);
+    pt.new_part();
+    for (int c = 0; c < 3; ++c) pt.line(x - 8 + 4 * c, 92, x - 9 + 4 * c, 93, pal("white"));
+  }
   pt.new_part();
-  pt.ellipse(38, 56, 20, 28, shell);
+  pt.ellipse(39, 55, 22, 30, shell);
   pt.new_part();
-  for (int k = 0; k < 3; ++k) pt.ellipse(40, 40 + k * 14.f, 8, 5, ramp(s.get("plate", "lime,green")));
+  for (int k = 0; k < 3; ++k) pt.ellipse(42, 38 + k * 14.f, 9, 6, ramp(s.get("plate", "lime,green")));
   pt.new_part();
-  pt.ellipse(26, 58, 12, 22, s.r("belly", "tan,ochre"));
+  pt.ellipse(26, 58, 13, 23, s.r("belly", "tan,ochre"));
   pt.new_part();
-  pt.stroke(18, 50, 8, 62, 7, skin);
-  pt.ellipse(20, 24, 11, 10, skin);
+  for (int k = 0; k < 4; ++k) pt.line(16, 44 + 9 * k, 35, 44 + 9 * k, pal("ochre"));
   pt.new_part();
-  pt.line(11, 24, 17, 24, OUTLINE);
-  pt.line(13, 31, 18, 31, OUTLINE);
+  // the near arm, bent, with claws
+  pt.stroke(22, 44, 12, 56, 9, skin);
+  pt.stroke(12, 56, 8, 66, 8, skin);
+  pt.ellipse(7, 68, 5, 4, skin);
+  pt.new_part();
+  for (int c = 0; c < 3; ++c) pt.line(3 + 3 * c, 71, 2 + 3 * c, 73, pal("white"));
+  // the neck and head
+  pt.stroke(26, 36, 22, 28, 10, skin);
+  pt.ellipse(20, 22, 13, 11, skin);
+  pt.new_part();
+  pt.poly({{8, 22}, {2, 27}, {10, 30}}, ramp("yellow,ochre"));
+  pt.line(4, 27, 10, 27, OUTLINE);
+  pt.ellipse(16, 19, 4, 4, ramp("white,ice"));
+  pt.ellipse(15, 19, 2, 2.5f, flat(OUTLINE));
+  pt.line(11, 14, 20, 15, OUTLINE);
 }
 
 // A hulking golem of crystal blocks: heavy fists, a small head sunk between
