@@ -321,6 +321,19 @@ void add_place_tiles(TileSet& set, const Grids& g) {
                 "khaki", "olive", "night", "night", "plum", "umber", "tan", "umber", false,
                 "night", "umber", "brown", "tan", "ochre", "yellow", "night", "umber", "brown",
                 crate_prop, barrel_prop});
+  // Doors and windows in the village's plaster walls.
+  set["door_plaster"] = [wall = set["wall_plaster"], floor = set["floor_wood"]] {
+    return doorway(wall(), floor(), "brown", "umber", false);
+  };
+  set["window_plaster"] = [wall = set["wall_plaster"]] {
+    Canvas c = wall();
+    c.fill(4, 4, 8, 7, pal("yellow"));
+    c.fill(5, 5, 6, 5, pal("skin"));
+    c.fill(7, 4, 2, 7, pal("brown"));
+    c.fill(4, 7, 8, 1, pal("brown"));
+    bevel(c, 3, 3, 10, 9, "tan", "umber");
+    return c;
+  };
   // The older stairs of houses read as crates: they take the kit's steps.
   set["stairs_up"] = set["house_stairs_up"];
   set["stairs_down"] = set["house_stairs_down"];
@@ -700,7 +713,9 @@ void add_place_tiles(TileSet& set, const Grids& g) {
   for (const char* name : {"grass", "path", "cobble", "roof_red", "roof_blue", "roof_thatch", "wall_plaster", "wall_wood",
                            "door", "window", "tree", "fence", "flowers_red", "flowers_yellow", "well", "hedge",
                            "field_crops", "pond"}) {
-    const TilePainter base = set[name];
+    // the village's doors and windows are set in plaster walls
+    const std::string from = std::string(name) == "door" || std::string(name) == "window" ? std::string(name) + "_plaster" : name;
+    const TilePainter base = set[from];
     set[std::string(name) + "_dawn"] = [base] { return dawn(base()); };
   }
 }
