@@ -100,6 +100,23 @@ TEST_F(SceneryArt, StillTilesAndOddCountersDrawTheirOwnCell) {
   }
 }
 
+// A tile picture of one flat colour means its painter drew nothing on its
+// ground; only `void` (the dark around rooms) is meant to be flat.
+TEST_F(SceneryArt, EveryNamedTileIsAPictureNotAFlatFill) {
+  const std::map<std::string, int32_t> codes = tile_codes();
+  ASSERT_GT(codes.size(), 600u);
+  for (const auto& [name, code] : codes) {
+    if (name == "void") continue;
+    const int32_t h = cell_image[5000 + code];
+    ASSERT_GT(h, 0) << name;
+    std::set<int32_t> colours;
+    for (int32_t y = 0; y < 16; ++y)
+      for (int32_t x = 0; x < 16; ++x) colours.insert(kit_image_pixel(h, x, y));
+    EXPECT_GE(colours.size(), 2u) << name << " is a flat fill";
+    EXPECT_FALSE(colours.count(KEY)) << name << " shows the colour key";
+  }
+}
+
 // First cells of the walking blocks that show animals and field monsters
 // (critters.txt), read from the sprite table content/actors/sprites.md.
 std::set<int32_t> critter_blocks() {
