@@ -70,7 +70,7 @@ struct World {
       if (ends(k)) return k;
     if (terrain == 14 || n == "snow_peak" || n == "snow_cave") return "snow";
     if (terrain == 11) return "sand";
-    if (n == "dark_ground" || n == "gate" || n == "portal") return "dark";
+    if (n == "dark_ground" || n == "gate") return "dark";
     if (n == "lava" || n.rfind("lava_river", 0) == 0) return "lava";
     if (terrain == 18 || n == "volcano") return "ash";
     return "";

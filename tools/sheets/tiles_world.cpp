@@ -300,7 +300,8 @@ void add_world_lands(TileSet& set, const Grids& g) {
   set["village"] = [s = grid(g, "village")] { return on(grass(8), outlined(s), 0, 1); };
   set["volcano_mouth"] = [s = grid(g, "volcano_mouth")] { return on(land_of("ash"), outlined(s), 0, 2); };
   set["glacier"] = [s = grid(g, "glacier")] { return on(snow_ground(), outlined(s), 0, 2); };
-  set["portal"] = [s = grid(g, "portal")] { return icon(land_of("dark"), s); };
+  set["portal"] = [s = grid(g, "portal")] { return icon(grass(8), s); };
+  set["portal_dark"] = [s = grid(g, "portal")] { return icon(land_of("dark"), s); };
   set["snow_cave"] = [s = grid(g, "snow_cave")] { return on(snow_ground(), outlined(s), 0, 3); };
   set["cave_ash"] = [s = grid(g, "cave")] { return on(land_of("ash"), outlined(s), 0, 3); };
   set["cave_sand"] = [s = grid(g, "cave")] { return on(land_of("sand"), outlined(s), 0, 3); };
