@@ -56,7 +56,7 @@ struct World {
   int wrap(int v) const { return ((v % size) + size) % size; }
 
   // Kind of land of a tile: "" grass (and anything green), "snow", "sand",
-  // "ash", "lava" or "dark"; water has none.
+  // "ash", "lava", "marsh" or "dark"; water has none.
   std::string kind_of(int c) const {
     auto it = t.by_code.find(c);
     if (it == t.by_code.end() || it->second.pass == 2) return "";
@@ -71,6 +71,7 @@ struct World {
     if (terrain == 14 || n == "snow_peak" || n == "snow_cave") return "snow";
     if (terrain == 11) return "sand";
     if (n == "dark_ground" || n == "gate") return "dark";
+    if (n == "swamp" || n == "swamp_reeds") return "marsh";
     if (n == "lava" || n.rfind("lava_river", 0) == 0) return "lava";
     if (terrain == 18 || n == "volcano") return "ash";
     return "";

@@ -200,8 +200,20 @@ Canvas lava(int frame) {
   return c;
 }
 
+Canvas marsh() {
+  Canvas c = texture({"olive", "moss", "moss", "khaki"}, 21, 4, 40);
+  for (int i = 0; i < 3; ++i) {
+    const int x = 2 + 5 * i, y = 3 + (i * 5) % 10;
+    ellipse(c, x, y + 1, 4, 2, pal("slate"));
+    c.set(x + 1, y, pal("khaki"));
+    c.set(x + 1, y - 1, pal("khaki"));
+  }
+  return c;
+}
+
 Canvas land_of(const std::string& kind, int seed) {
   if (kind == "snow") return snow_ground(17 + seed);
+  if (kind == "marsh") return marsh();
   if (kind == "sand") return texture({"ochre", "tan", "tan", "tan", "skin"}, 15, 8, 50);
   if (kind == "ash") return texture({"ash", "stone", "stone", "grey"}, 22, 4, 50);
   if (kind == "dark") {
@@ -241,7 +253,7 @@ void add_world_lands(TileSet& set, const Grids& g) {
   const struct {
     const char* base;
     const char* other;
-  } fringes[] = {{"grass", "snow"}, {"grass", "sand"}, {"grass", "ash"}, {"ash", "dark"}};
+  } fringes[] = {{"grass", "snow"}, {"grass", "sand"}, {"grass", "ash"}, {"ash", "dark"}, {"grass", "marsh"}};
   for (const auto& fr : fringes)
     for (int dir = 0; dir < 4; ++dir) {
       static const char* names[4] = {"n", "s", "w", "e"};
@@ -301,6 +313,7 @@ void add_world_lands(TileSet& set, const Grids& g) {
   set["volcano_mouth"] = [s = grid(g, "volcano_mouth")] { return on(land_of("ash"), outlined(s), 0, 2); };
   set["glacier"] = [s = grid(g, "glacier")] { return on(snow_ground(), outlined(s), 0, 2); };
   set["portal"] = [s = grid(g, "portal")] { return icon(grass(8), s); };
+  set["portal_marsh"] = [s = grid(g, "portal")] { return icon(marsh(), s); };
   set["portal_dark"] = [s = grid(g, "portal")] { return icon(land_of("dark"), s); };
   set["snow_cave"] = [s = grid(g, "snow_cave")] { return on(snow_ground(), outlined(s), 0, 3); };
   set["cave_ash"] = [s = grid(g, "cave")] { return on(land_of("ash"), outlined(s), 0, 3); };
@@ -395,13 +408,15 @@ void add_world_tiles(TileSet& set, const Grids& g) {
     line(c, 10, 10, 14, 12, pal("white"));
     return c;
   };
-  set["swamp"] = [] {
-    Canvas c = texture({"olive", "moss", "moss", "khaki"}, 21, 4, 40);
-    for (int i = 0; i < 3; ++i) {
-      const int x = 2 + 5 * i, y = 3 + (i * 5) % 10;
-      ellipse(c, x, y + 1, 4, 2, pal("slate"));
-      c.set(x + 1, y, pal("khaki"));
-      c.set(x + 1, y - 1, pal("khaki"));
+  set["swamp"] = [] { return marsh(); };
+  set["swamp_reeds"] = [] {
+    // tall reeds standing in the marsh water, drawn on the marsh itself
+    Canvas c = marsh();
+    for (int k = 0; k < 5; ++k) {
+      const int x = 1 + 3 * k + (k % 2), top = 3 + (k * 5) % 6;
+      for (int y = top; y < 14; ++y) c.set(x, y, pal(y < top + 2 ? "khaki" : "moss"));
+      c.set(x, top - 1, pal("ochre"));
+      c.set(x, top, pal("umber"));
     }
     return c;
   };
