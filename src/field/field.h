@@ -38,6 +38,9 @@ void check_talk();
 extern int32_t party_sprite_override;
 extern int32_t party_sprite_base;
 void draw_ground();
+// The cell drawn for a ground tile code at a field frame: moving water, lava
+// and fire cycle through their pictures, every other code is its own cell.
+int32_t ground_cell(int32_t code, int32_t frame);
 void draw_parked_vehicles();
 void draw_party();
 void draw_event_slots();

@@ -79,10 +79,32 @@ bool critter_frame(const std::string& id, int facing, int frame, Canvas& out) {
     return nullptr;
   };
   const std::vector<std::string>* rows = nullptr;
+  const std::string dir = (facing == 2 || facing == 4) ? "left" : (facing == 3 ? "up" : "down");
   if (facing == 2 || facing == 4) rows = pick("left");
   if (facing == 3) rows = pick("up");
   if (!rows) rows = pick("down");
   if (!rows) return false;
+  std::vector<std::string> grid = *rows;
+  // No back drawn: the front without its face (the small marks of eyes and
+  // mouth take the body's colour), so walking away never shows a face.
+  if (facing == 3 && !c.frames.count("up0")) {
+    std::map<char, int> count;
+    for (const std::string& r : grid)
+      for (char ch : r)
+        if (ch != '.') ++count[ch];
+    char body = '.';
+    for (const auto& [ch, n] : count)
+      if (body == '.' || n > count[body]) body = ch;
+    for (int y = 0; y < 12; ++y)
+      for (char& ch : grid[size_t(y)])
+        if (ch != '.' && count[ch] <= 6) ch = body;
+  }
+  // No second step drawn: the first one a pixel higher, a hop.
+  if (frame == 1 && !c.frames.count(dir + "1")) {
+    grid.erase(grid.begin());
+    grid.push_back(std::string(16, '.'));
+  }
+  rows = &grid;
   Painter pt(16, 16);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {

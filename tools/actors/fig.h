@@ -28,6 +28,7 @@ struct Fig {
   bool face = false;  // the menu face: nothing drawn behind the shoulders
   bool pose = false;  // a foe in a three-quarter pose facing left
   float turn = 0;     // how far the face's features move to the left
+  float brawn = 1;    // limb thickness: foes are drawn sturdier than the party
   bool small() const { return pt.sc() < 0.5f; }
 
   // Hair length (figure units) by style.
@@ -89,7 +90,7 @@ struct Fig {
   void legs() {
     const std::string& o = p.outfit;
     if (o == "robe" || p.has("float")) return;
-    const float w = o == "gi" ? 14 : 11;
+    const float w = (o == "gi" ? 14 : 11) * brawn;
     pt.stroke(-8, 112, -9, 184, w, p.legs);
     pt.stroke(8, 112, 9, 184, w, p.legs);
     pt.new_part();
@@ -172,7 +173,7 @@ struct Fig {
       return;
     }
     const Ramp& sleeve = o == "vest" ? p.under : p.coat;
-    const float w = (o == "robe") ? 12 : 10.5f;
+    const float w = ((o == "robe") ? 12 : 10.5f) * brawn;
     for (int side : {-1, 1}) {
       pt.stroke(side * 19.f, 60, side * 24.f, 90, w, sleeve);
       pt.stroke(side * 24.f, 90, side * 25.f, 112, w - 1, o == "gi" ? p.skin : sleeve);
@@ -288,7 +289,8 @@ struct Fig {
     // nose and mouth
     if (small()) {
       const Pt m = pt.at(0, 41);
-      pt.dot(int(m.x), int(m.y), dark(S));
+      pt.dot(int(m.x), int(m.y), darker(dark(S)));
+      pt.dot(int(m.x) + 1, int(m.y), darker(dark(S)));
     } else {
       const Pt n = pt.at(1 - turn * 1.5f, 36);
       pt.dot(int(n.x), int(n.y), dark(S));
@@ -320,8 +322,13 @@ struct Fig {
     const int cx = int(std::floor(c.x)), cy = int(std::floor(c.y));
     const Rgb E = p.eye, Ed = darker(E), lash = OUTLINE;
     if (small()) {
-      pt.dot(cx, cy - 1, lash);
-      pt.dot(cx, cy, E);
+      // a small face still looks back: a lash over a two-pixel eye with a
+      // glint on the side the light comes from
+      const int gx = x < 0 ? cx : cx + 1;
+      pt.dot(cx, cy - 1, lash), pt.dot(cx + 1, cy - 1, lash);
+      pt.dot(cx, cy, E), pt.dot(cx + 1, cy, E);
+      pt.dot(cx, cy + 1, Ed), pt.dot(cx + 1, cy + 1, Ed);
+      pt.dot(gx, cy, pal("white"));
       return;
     }
     const std::string& st = p.eyes;
@@ -580,14 +587,14 @@ struct Fig {
   void posed_far_limbs() {
     if (p.outfit != "cloak") {
       const Ramp sl = deeper(sleeve());
-      pt.stroke(15, 60, 24, 86, 12, sl);
-      pt.stroke(24, 86, 26, 108, 11, p.outfit == "gi" ? deeper(p.skin) : sl);
+      pt.stroke(15, 60, 24, 86, 12 * brawn, sl);
+      pt.stroke(24, 86, 26, 108, 11 * brawn, p.outfit == "gi" ? deeper(p.skin) : sl);
       pt.new_part();
       pt.ellipse(26, 113, 4.5f, 5, p.has("bandage") ? ramp("ice,silver") : deeper(p.skin));
       pt.new_part();
     }
     if (two_legs()) {
-      const float w = p.outfit == "gi" ? 15 : 13;
+      const float w = (p.outfit == "gi" ? 15 : 13) * brawn;
       pt.stroke(6, 110, 16, 148, w, deeper(p.legs));
       pt.stroke(16, 148, 20, 184, w - 1, deeper(p.legs));
       pt.new_part();
@@ -599,7 +606,7 @@ struct Fig {
 
   void posed_near_leg() {
     if (!two_legs()) return;
-    const float w = p.outfit == "gi" ? 15 : 13.5f;
+    const float w = (p.outfit == "gi" ? 15 : 13.5f) * brawn;
     pt.stroke(-6, 110, -16, 148, w, p.legs);
     pt.stroke(-16, 148, -22, 184, w - 1, p.legs);
     pt.new_part();
@@ -614,8 +621,8 @@ struct Fig {
     if (raised()) hx = -40, hy = 74;
     const Ramp& sl = sleeve();
     const float ex = (-15 + hx) / 2 - 4, ey = (60 + hy) / 2 + 4;
-    pt.stroke(-15, 60, ex, ey, 12.5f, sl);
-    pt.stroke(ex, ey, hx + 2, hy, 11.5f, p.outfit == "gi" ? p.skin : sl);
+    pt.stroke(-15, 60, ex, ey, 12.5f * brawn, sl);
+    pt.stroke(ex, ey, hx + 2, hy, 11.5f * brawn, p.outfit == "gi" ? p.skin : sl);
     pt.new_part();
     pt.ellipse(hx, hy, 5, 5, p.has("bandage") ? ramp("white,ice,silver") : p.skin);
     pt.new_part();

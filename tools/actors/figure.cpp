@@ -10,6 +10,7 @@ Canvas figure_picture(const Person& p, int w, int h, float height, int foot_gap,
   pt.set_xstretch(widen);
   const float s = height / 212.f;
   Fig f{pt, p, facing_left ? -1 : 0};
+  f.brawn = widen > 1 ? 1.3f : 1;  // a widened figure is a foe: sturdier limbs
   f.ox = w / 2.f, f.oy = h - foot_gap - 200 * s, f.s = s, f.mirror = facing_left;
   f.draw();
   pt.outline(true);
@@ -22,7 +23,7 @@ Canvas posed_picture(const Person& p, int w, int h, float height, float widen) {
   pt.set_xstretch(widen);
   const float s = height / 212.f;
   Fig f{pt, p, -1};
-  f.pose = true, f.turn = 4, f.widen_ = widen;
+  f.pose = true, f.turn = 4, f.widen_ = widen, f.brawn = 1.25f;
   // the weapon reaches forward: the body stands a little right of centre
   f.ox = w * 0.56f, f.oy = h - 1 - 200 * s, f.s = s;
   f.draw();

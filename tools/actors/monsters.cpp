@@ -137,23 +137,42 @@ void robot(Painter& pt, const MonsterLook& s) {
 }
 
 void turtle(Painter& pt, const MonsterLook& s) {
-  // standing on its hind legs, shell on the back (a tall picture)
+  // standing on its hind legs, shell on the back (a tall picture): stout
+  // legs with clawed feet, a rimmed shell, a plated belly, a thick arm and a
+  // beaked head with a watchful eye
   const Ramp shell = s.r("shell", "green,moss,olive");
   const Ramp skin = s.r("body", "khaki,olive");
-  pt.stroke(26, 70, 24, 94, 9, skin);
-  pt.stroke(40, 70, 42, 94, 9, skin);
+  for (int k = 0; k < 2; ++k) {
+    const float x = k ? 40 : 24;
+    pt.stroke(x + 1, 68, x, 88, 13, skin);
+    pt.ellipse(x - 2, 90, 9, 3.5f, skin);
+    pt.new_part();
+    for (int c = 0; c < 3; ++c) pt.line(x - 8 + 4 * c, 92, x - 9 + 4 * c, 93, pal("white"));
+  }
   pt.new_part();
-  pt.ellipse(38, 56, 20, 28, shell);
+  pt.ellipse(39, 55, 22, 30, shell);
   pt.new_part();
-  for (int k = 0; k < 3; ++k) pt.ellipse(40, 40 + k * 14.f, 8, 5, ramp(s.get("plate", "lime,green")));
+  for (int k = 0; k < 3; ++k) pt.ellipse(42, 38 + k * 14.f, 9, 6, ramp(s.get("plate", "lime,green")));
   pt.new_part();
-  pt.ellipse(26, 58, 12, 22, s.r("belly", "tan,ochre"));
+  pt.ellipse(26, 58, 13, 23, s.r("belly", "tan,ochre"));
   pt.new_part();
-  pt.stroke(18, 50, 8, 62, 7, skin);
-  pt.ellipse(20, 24, 11, 10, skin);
+  for (int k = 0; k < 4; ++k) pt.line(16, 44 + 9 * k, 35, 44 + 9 * k, pal("ochre"));
   pt.new_part();
-  pt.line(11, 24, 17, 24, OUTLINE);
-  pt.line(13, 31, 18, 31, OUTLINE);
+  // the near arm, bent, with claws
+  pt.stroke(22, 44, 12, 56, 9, skin);
+  pt.stroke(12, 56, 8, 66, 8, skin);
+  pt.ellipse(7, 68, 5, 4, skin);
+  pt.new_part();
+  for (int c = 0; c < 3; ++c) pt.line(3 + 3 * c, 71, 2 + 3 * c, 73, pal("white"));
+  // the neck and head
+  pt.stroke(26, 36, 22, 28, 10, skin);
+  pt.ellipse(20, 22, 13, 11, skin);
+  pt.new_part();
+  pt.poly({{8, 22}, {2, 27}, {10, 30}}, ramp("yellow,ochre"));
+  pt.line(4, 27, 10, 27, OUTLINE);
+  pt.ellipse(16, 19, 4, 4, ramp("white,ice"));
+  pt.ellipse(15, 19, 2, 2.5f, flat(OUTLINE));
+  pt.line(11, 14, 20, 15, OUTLINE);
 }
 
 // A hulking golem of crystal blocks: heavy fists, a small head sunk between
@@ -209,20 +228,54 @@ void golem(Painter& pt, const MonsterLook& s) {
   pt.line(2, 106, 12, 106, far.base());
 }
 
-// A vast stone gate with one eye and chains (the last foe).
+// A vast gate of black stone (the last foe): two horned towers of carved
+// blocks, a pointed arch with glowing runes, and in the violet dark of its
+// opening a single bloodshot eye held by crossing chains.
 void gate(Painter& pt, const MonsterLook& s) {
-  const Ramp b = s.r("body", "grey,stone,ash,slate");
-  pt.poly({{6, 86}, {6, 30}, {32, 8}, {64, 2}, {96, 8}, {122, 30}, {122, 86}}, b);
+  const Ramp b = s.r("body", "grey,stone,ash,slate,night");
+  const Ramp rune = ramp("yellow,orange,red");
+  // the steps it stands on
+  pt.rect(0, 80, 128, 8, ramp("stone,ash,slate"));
   pt.new_part();
-  pt.poly({{30, 86}, {30, 40}, {64, 22}, {98, 40}, {98, 86}}, ramp("night,black"));
+  // the towers, with horns
+  for (int side = 0; side < 2; ++side) {
+    auto X = [side](float x) { return side ? 128 - x : x; };
+    pt.poly({{X(4), 82}, {X(4), 24}, {X(12), 16}, {X(28), 16}, {X(36), 24}, {X(36), 82}}, b);
+    pt.new_part();
+    pt.poly({{X(8), 18}, {X(2), 2}, {X(16), 16}}, ramp("silver,grey,stone"));
+    pt.new_part();
+    pt.poly({{X(24), 16}, {X(34), 4}, {X(32), 20}}, ramp("silver,grey,stone"));
+    pt.new_part();
+    for (int k = 0; k < 6; ++k) pt.line(X(6), 30 + 9 * k, X(34), 30 + 9 * k, pal("night"));
+    for (int k = 0; k < 6; ++k) pt.line(X(k % 2 ? 16 : 24), 30 + 9 * k, X(k % 2 ? 16 : 24), 39 + 9 * k, pal("night"));
+    pt.ellipse(X(20), 74, 3, 3, rune);
+    pt.new_part();
+  }
+  // the arch over the opening
+  pt.poly({{30, 44}, {30, 34}, {44, 20}, {64, 10}, {84, 20}, {98, 34}, {98, 44}, {84, 32}, {64, 22}, {44, 32}}, b);
   pt.new_part();
-  pt.ellipse(64, 50, 16, 10, ramp("white,ice"));
-  pt.ellipse(64, 50, 8, 8, s.r("eye", "yellow,orange,red"));
-  pt.ellipse(64, 50, 2.5f, 6, flat(OUTLINE));
+  for (int k = 0; k < 5; ++k) pt.ellipse(40 + 12 * k, k == 2 ? 16 : (k % 2 ? 22 : 32), 1.5f, 2, rune);
   pt.new_part();
-  for (int k = 0; k < 8; ++k) {
-    pt.ellipse(10 + k * 4.f, 40 + k * 6.f, 2.5f, 2, ramp("silver,stone"));
-    pt.ellipse(118 - k * 4.f, 40 + k * 6.f, 2.5f, 2, ramp("silver,stone"));
+  // the opening: a violet dark glowing from within
+  pt.poly({{36, 82}, {36, 44}, {50, 32}, {64, 26}, {78, 32}, {92, 44}, {92, 82}}, ramp("purple,plum,night,black"));
+  pt.new_part();
+  // the eye
+  pt.ellipse(64, 52, 16, 9, ramp("white,ice,silver"));
+  pt.line(50, 50, 56, 52, pal("red"));
+  pt.line(52, 56, 57, 54, pal("red"));
+  pt.line(78, 49, 72, 51, pal("red"));
+  pt.line(77, 56, 71, 54, pal("red"));
+  pt.ellipse(64, 52, 7.5f, 7.5f, s.r("eye", "yellow,orange,red"));
+  pt.ellipse(64, 52, 2, 6, flat(OUTLINE));
+  pt.ellipse(61, 49, 1.5f, 1.5f, flat(pal("white")));
+  pt.new_part();
+  // two chains crossing the opening
+  // (links alternate flat and edge-on, so each reads as a chain)
+  for (int k = 0; k < 15; ++k) {
+    const float t = k / 14.f;
+    const float rx = k % 2 ? 1.2f : 2.6f, ry = k % 2 ? 2.2f : 1.4f;
+    pt.ellipse(38 + 52 * t, 62 + 18 * t, rx, ry, ramp("white,silver,grey"));
+    pt.ellipse(90 - 52 * t, 62 + 18 * t, rx, ry, ramp("white,silver,grey"));
   }
 }
 

@@ -161,7 +161,7 @@ void body_down(Pix& d, const Person& p, int frame, bool back) {
   const Rgb C = mid(p.coat), Cl = lite(p.coat), Cd = dark(p.coat);
   const Rgb U = mid(p.under), S = mid(p.skin), L = mid(p.legs), Ld = dark(p.legs), B = mid(p.boots);
   // legs
-  const int l_end = 14, r_end = frame ? 13 : 14;
+  const int l_end = frame ? 14 : 13, r_end = frame ? 13 : 14;
   auto legs = [&](int from) {
     for (int y = from; y <= l_end; ++y) d.h(5, 6, y, y == l_end ? B : L);
     for (int y = from; y <= r_end; ++y) d.h(9, 10, y, y == r_end ? B : Ld);
@@ -206,9 +206,16 @@ void body_down(Pix& d, const Person& p, int frame, bool back) {
     d.v(5, top, end, Cl);
     d.v(10, top, end, Cd);
   }
+  if (back) {
+    // the back of the clothes: a collar, a seam down the middle, a hem
+    d.h(6, 9, top, mid(p.trim));
+    if (o != "armour") d.v(8, top + 1, o == "coat" || o == "cloak" || o == "robe" || o == "dress" ? 13 : 11, Cd);
+    else d.h(5, 10, top + 1, Cl), d.v(7, top + 2, 11, Cd), d.v(8, top + 2, 11, Cd);
+    if (o == "cloak") d.h(4, 11, 13, Cd);
+  }
   if (o != "cloak") {
-    // arms with the hands below, swinging on the stride
-    const int la = top + (frame ? 1 : 0), ra = top;
+    // arms with the hands below, swinging opposite on the stride
+    const int la = top + (frame ? 1 : 0), ra = top + (frame ? 0 : 1);
     const Rgb hand = p.has("bandage") ? pal("white") : S;
     d.v(4, la, la + 2, o == "armour" ? Cl : C);
     d.v(11, ra, ra + 2, o == "armour" ? Cd : Cd);
@@ -253,7 +260,7 @@ void body_left(Pix& d, const Person& p, int frame) {
   }
 }
 
-void head(Pix& d, const Person& p, int facing, int hy) {
+void head(Pix& d, const Person& p, int facing, int hy, int frame = 0) {
   const Hair hs = hair_spec(p.hair_style, hy);
   const Rgb S = mid(p.skin), Sd = dark(p.skin);
   const Rgb H = mid(p.hair), Hl = lite(p.hair), Hd = dark(p.hair);
@@ -325,24 +332,46 @@ void head(Pix& d, const Person& p, int facing, int hy) {
     if (hs.twin) d.v(11, hy + 4, hy + 8, Hd), d.v(12, hy + 5, hy + 8, Hd);
     if (hs.bun) d.h(9, 11, hy - 1, H), d.p(12, hy, Hd);
   } else {
-    // from behind: all hair
+    // From behind: a rounded crown with locks and a parting, the ears and the
+    // nape below short hair, ties and tails of long hair.
     if (hs.bald) {
       for (int y = hy + 1; y <= hy + 7; ++y) d.h(4, 11, y, S);
+      d.h(5, 10, hy, S), d.p(5, hy + 1, pal("white"));
       d.h(4, 11, hy + 5, H), d.h(4, 11, hy + 6, Hd), d.v(11, hy + 2, hy + 7, Sd);
+      d.p(3, hy + 4, S), d.p(12, hy + 4, Sd);
       return;
     }
+    const bool short_hair = hs.back <= hy + 7;
+    // neck and ears first; the hair covers what it covers
+    d.h(6, 9, hy + 7, S), d.p(9, hy + 7, Sd);
+    if (short_hair) d.p(3, hy + 4, S), d.p(3, hy + 5, Sd), d.p(12, hy + 4, S), d.p(12, hy + 5, Sd);
+    d.h(6, 9, hy - 0, H);
     d.h(5, 10, hy, H);
-    for (int y = hy + 1; y <= hy + 7; ++y) d.h(4, 11, y, H);
-    d.v(3, hy + 2, std::max(hy + 4, std::min(hs.side, hy + 7)), Hl);
-    d.v(12, hy + 2, std::max(hy + 4, std::min(hs.side, hy + 7)), Hd);
-    d.h(5, 7, hy, Hl), d.h(4, 6, hy + 1, Hl);
-    d.v(11, hy + 2, hy + 7, Hd);
-    if (hs.back > hy + 7)
-      for (int y = hy + 8; y <= hs.back; ++y) d.h(5 - hs.wide, 10 + hs.wide, y, y % 2 ? H : Hd);
-    if (hs.pony) d.v(7, hy + 6, hy + 10, Hd), d.v(8, hy + 6, hy + 10, H);
-    if (hs.spiky) d.p(5, hy - 1, H), d.p(8, hy - 1, H), d.p(10, hy - 1, Hd);
-    if (hs.twin) d.v(2, hy + 2, hy + 7, Hl), d.v(13, hy + 2, hy + 7, Hd);
-    if (hs.bun) d.h(6, 9, hy - 1, H), d.h(6, 9, hy + 1, Hl);
+    for (int y = hy + 1; y <= hy + 6; ++y) d.h(4, 11, y, H);
+    if (!short_hair) d.h(4, 11, hy + 7, H);
+    else d.p(4, hy + 6, KEY_RGB), d.p(11, hy + 6, KEY_RGB), d.h(5, 10, hy + 6, Hd);
+    // light from the top left: a lit crown, a dark right side
+    d.h(5, 7, hy, Hl), d.h(4, 6, hy + 1, Hl), d.p(4, hy + 2, Hl);
+    d.v(11, hy + 2, hy + 6, Hd), d.v(10, hy + 4, hy + 6, Hd);
+    // strands: a parting and two locks
+    d.v(7, hy + 1, hy + 3, Hd), d.p(8, hy + 1, Hl);
+    d.v(5, hy + 3, hy + 5, Hd), d.v(9, hy + 3, hy + 5, Hd);
+    d.p(6, hy + 2, Hl);
+    if (!short_hair) {
+      for (int y = hy + 8; y <= hs.back; ++y) {
+        d.h(5 - hs.wide, 10 + hs.wide, y, H);
+        d.p(5 - hs.wide, y, Hl), d.p(10 + hs.wide, y, Hd), d.p(8, y, Hd);
+      }
+      d.h(6 - hs.wide, 9 + hs.wide, hs.back, Hd);
+      // the tips swing with the stride
+      if (frame) d.p(5 - hs.wide, hs.back, KEY_RGB), d.p(11 + hs.wide, hs.back - 1, Hd), d.p(11 + hs.wide, hs.back, Hd);
+      if (hs.back >= hy + 10) d.h(6, 9, hy + 7, mid(p.trim));  // the tie at the nape
+    }
+    if (hs.pony) d.h(7, 8, hy + 5, mid(p.trim)), d.v(7, hy + 6, hy + 10, H), d.v(8, hy + 6, hy + 10, Hd), d.p(7, hy + 11, Hd);
+    if (hs.spiky) d.p(5, hy - 1, H), d.p(8, hy - 1, H), d.p(10, hy - 1, Hd), d.p(3, hy + 2, H), d.p(12, hy + 2, Hd);
+    if (hs.twin) d.v(2, hy + 2, hy + 7, Hl), d.v(13, hy + 2, hy + 7, Hd), d.p(3, hy + 2, mid(p.trim)), d.p(12, hy + 2, mid(p.trim));
+    if (hs.bun) d.h(6, 9, hy - 1, H), d.h(6, 9, hy + 1, Hl), d.h(6, 9, hy + 2, Hd);
+    if (hs.curl) d.p(3, hs.back, Hl), d.p(12, hs.back, Hd);
   }
 }
 
@@ -362,9 +391,16 @@ void hat(Pix& d, const Person& p, int facing, int hy) {
       d.p(3, hy + 1, T), d.p(3, hy + 2, Td);
       if (h == "shawl") d.h(7, 12, hy + 8, G);
     } else {
+      // the back of a hood: rounded, a seam down the middle, folds at the
+      // shoulders and a lit left side
       for (int y = hy + 1; y <= hy + 8; ++y) d.h(3, 12, y, T);
-      d.v(3, hy + 1, hy + 8, Tl), d.v(12, hy + 1, hy + 8, Td);
-      if (h == "shawl") d.h(3, 12, hy + 8, G);
+      d.p(3, hy + 1, KEY_RGB), d.p(12, hy + 1, KEY_RGB);
+      d.v(3, hy + 2, hy + 8, Tl), d.v(4, hy + 1, hy + 3, Tl), d.v(12, hy + 2, hy + 8, Td), d.v(11, hy + 4, hy + 8, Td);
+      d.v(7, hy, hy + 6, Td), d.p(8, hy + 1, Tl);
+      d.h(5, 10, hy + 7, Td), d.p(6, hy + 8, Tl), d.p(9, hy + 8, Td);
+      if (h == "hood") d.h(6, 9, hy + 9, T), d.p(7, hy + 10, Td), d.p(8, hy + 10, Td);  // the hood's point
+      d.h(4, 5, hy + 7, G), d.h(10, 11, hy + 7, G);  // the lining shows at the hem
+      if (h == "shawl") d.h(3, 12, hy + 8, G), d.h(5, 10, hy + 9, G), d.p(7, hy + 10, G);
     }
   } else if (h == "tricorn") {
     d.h(5, 10, hy - 1, T), d.h(3, 12, hy, T), d.h(2, 13, hy + 1, T), d.h(3, 12, hy + 1, G);
@@ -502,7 +538,7 @@ Canvas walker(const Person& p, int facing, int frame) {
   if (facing == 1) body_down(d, p, frame, false);
   else if (facing == 2) body_left(d, p, frame);
   else body_down(d, p, frame, true);
-  head(d, p, facing, hy);
+  head(d, p, facing, hy, frame);
   hat(d, p, facing, hy);
   extras(d, p, facing, hy);
   if (facing != 3) item(d, p, facing, hy);

@@ -11,6 +11,11 @@
 //   road X Y X Y ...               a road; over a river it becomes a bridge
 //   tile TILE X Y                  one tile
 //   site POINT TILE X Y            a place's icon and its entrance point
+//
+// Shores, roads, icons and mountains take the look of the ground around
+// them: where the table has TILE_snow, TILE_sand, TILE_ash, TILE_lava or TILE_dark and
+// that ground is the most common land next to the tile, that variant is
+// used (a shore on a snowfield, a road over ash, a cave icon on sand).
 //   point NAME X Y                 a point
 #include <cmath>
 #include <cstdlib>
@@ -46,7 +51,54 @@ struct World {
   std::vector<uint8_t> river;  // river cells, [y * size + x]
   std::vector<uint8_t> road;
 
+  std::vector<std::string> road_kind;  // ground under each road cell
+
   int wrap(int v) const { return ((v % size) + size) % size; }
+
+  // Kind of land of a tile: "" grass (and anything green), "snow", "sand",
+  // "ash", "lava", "marsh" or "dark"; water has none.
+  std::string kind_of(int c) const {
+    auto it = t.by_code.find(c);
+    if (it == t.by_code.end() || it->second.pass == 2) return "";
+    const std::string& n = it->second.name;
+    const int terrain = it->second.terrain;
+    auto ends = [&](const char* suf) {
+      const std::string s = std::string("_") + suf;
+      return n.size() > s.size() && n.compare(n.size() - s.size(), s.size(), s) == 0;
+    };
+    for (const char* k : {"snow", "sand", "ash", "lava", "dark"})
+      if (ends(k)) return k;
+    if (terrain == 14 || n == "snow_peak" || n == "snow_cave") return "snow";
+    if (terrain == 11) return "sand";
+    if (n == "dark_ground" || n == "gate") return "dark";
+    if (n == "swamp" || n == "swamp_reeds") return "marsh";
+    if (n == "lava" || n.rfind("lava_river", 0) == 0) return "lava";
+    if (terrain == 18 || n == "volcano") return "ash";
+    return "";
+  }
+  // The most common land kind among the eight neighbours ("" when green or none).
+  std::string kind_around(int x, int y) {
+    std::map<std::string, int> count;
+    int best = 0;
+    std::string pick;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (!dx && !dy) continue;
+        const int c = at(x + dx, y + dy);
+        if (t.water(c)) continue;
+        const int n = ++count[kind_of(c)];
+        if (n > best) best = n, pick = kind_of(c);
+      }
+    return pick;
+  }
+  // NAME_kind when the table has it, else NAME.
+  int variant(const std::string& name, const std::string& kind) const {
+    if (!kind.empty()) {
+      const int v = t.lookup(name + "_" + kind);
+      if (v > 0) return v;
+    }
+    return t.lookup(name);
+  }
   int& at(int x, int y) { return m.at(wrap(x), wrap(y)); }
   bool water(int x, int y) { return t.water(at(x, y)); }
   int code(const char* name) const { return t.lookup(name); }
@@ -85,15 +137,15 @@ struct World {
 
   // Piece of a line cell from its four neighbours (n, s, w, e).
   int piece(bool n, bool s, bool w, bool e, const char* ns, const char* ew, const char* ne,
-            const char* nw, const char* se, const char* sw, const char* cross) {
+            const char* nw, const char* se, const char* sw, const char* cross, const std::string& kind = "") {
     const int count = n + s + w + e;
-    if (count >= 3 && cross) return code(cross);
-    if (n && e && !s && !w) return code(ne);
-    if (n && w && !s && !e) return code(nw);
-    if (s && e && !n && !w) return code(se);
-    if (s && w && !n && !e) return code(sw);
-    if ((w || e) && !(n || s)) return code(ew);
-    return code(ns);
+    if (count >= 3 && cross) return variant(cross, kind);
+    if (n && e && !s && !w) return variant(ne, kind);
+    if (n && w && !s && !e) return variant(nw, kind);
+    if (s && e && !n && !w) return variant(se, kind);
+    if (s && w && !n && !e) return variant(sw, kind);
+    if ((w || e) && !(n || s)) return variant(ew, kind);
+    return variant(ns, kind);
   }
 
   void draw_river(const std::vector<std::pair<int, int>>& cells) {
@@ -116,6 +168,8 @@ struct World {
   }
 
   void draw_road(const std::vector<std::pair<int, int>>& cells) {
+    for (auto [x, y] : cells)
+      if (!in(road, x, y)) road_kind[size_t(wrap(y)) * size + wrap(x)] = kind_of(at(x, y));
     mark(road, cells);
     for (auto [x, y] : cells) {
       if (in(river, x, y)) {
@@ -124,12 +178,73 @@ struct World {
         continue;
       }
       at(x, y) = piece(in(road, x, y - 1), in(road, x, y + 1), in(road, x - 1, y), in(road, x + 1, y),
-                       "road_ns", "road_ew", "road_cross", "road_cross", "road_cross", "road_cross", "road_cross");
+                       "road_ns", "road_ew", "road_cross", "road_cross", "road_cross", "road_cross", "road_cross",
+                       road_kind[size_t(wrap(y)) * size + wrap(x)]);
     }
   }
 
   // Sea tiles take the shore piece of the land around them; open sea away
   // from land is deep.
+  // Mountains and hills standing in snow or ash take the variant that
+  // stands on that ground. Only flat ground and already placed variants
+  // count as neighbours, and the pass repeats so that a whole range takes
+  // the ground around it from its edges inwards.
+  static bool standing(const std::string& n) {
+    return n == "mountain" || n == "peak" || n == "hills" || n == "volcano";
+  }
+  void grounds() {
+    for (int pass = 0; pass < 4; ++pass) {
+      std::vector<int> out(m.tiles.begin(), m.tiles.end());
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          auto it = t.by_code.find(at(x, y));
+          if (it == t.by_code.end() || !standing(it->second.name)) continue;
+          std::map<std::string, int> count;
+          int best = 0;
+          std::string pick;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int c = at(x + dx, y + dy);
+              auto n = t.by_code.find(c);
+              if ((!dx && !dy) || t.water(c) || n == t.by_code.end() || standing(n->second.name)) continue;
+              const int k = ++count[kind_of(c)];
+              if (k > best) best = k, pick = kind_of(c);
+            }
+          if (best == 0) continue;
+          const int v = variant(it->second.name, pick);
+          if (v > 0) out[size_t(y) * GRID + x] = v;
+        }
+      m.tiles.assign(out.begin(), out.end());
+    }
+  }
+
+  // Plain grass (and plain ash) next to another ground takes a fringe of it
+  // on that side (grass_snow_n: snow drifting in from the north).
+  void fringes() {
+    const int grass = code("grass"), ash = code("wasteland");
+    std::vector<int> out(m.tiles.begin(), m.tiles.end());
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const int c = at(x, y);
+        if (c != grass && c != ash) continue;
+        const std::string own = c == grass ? "grass" : "ash";
+        const int nx[4] = {0, 0, -1, 1}, ny[4] = {-1, 1, 0, 0};
+        static const char* dirs[4] = {"n", "s", "w", "e"};
+        for (int d = 0; d < 4; ++d) {
+          const int n = at(x + nx[d], y + ny[d]);
+          if (t.water(n) || in(road, x + nx[d], y + ny[d])) continue;
+          const std::string kind = kind_of(n);
+          if (kind.empty() || kind == kind_of(c)) continue;
+          const int v = t.lookup(own + "_" + kind + "_" + dirs[d]);
+          if (v > 0) {
+            out[size_t(y) * GRID + x] = v;
+            break;
+          }
+        }
+      }
+    m.tiles.assign(out.begin(), out.end());
+  }
+
   void shores() {
     const int sea = code("sea"), deep = code("sea_deep");
     std::vector<int> dist(size_t(size) * size, 99);
@@ -166,7 +281,7 @@ struct World {
           else if (land(x + 1, y - 1)) name = "shore_cne";
           else if (land(x - 1, y + 1)) name = "shore_csw";
           else if (land(x + 1, y + 1)) name = "shore_cse";
-          if (name) c = code(name);
+          if (name) c = variant(name, kind_around(x, y));
           else c = dist[size_t(y) * size + x] >= 3 ? deep : sea;
         }
         out[size_t(y) * size + x] = c;
@@ -181,7 +296,8 @@ struct World {
 bool build_world(const std::vector<std::string>& coarse, int scale, int size,
                  const std::map<char, int>& legend, const std::vector<SourceLine>& ops,
                  const TileTable& t, MapData& m, std::string& err) {
-  World w{t, m, size, std::vector<uint8_t>(size_t(size) * size), std::vector<uint8_t>(size_t(size) * size)};
+  World w{t, m, size, std::vector<uint8_t>(size_t(size) * size), std::vector<uint8_t>(size_t(size) * size),
+          std::vector<std::string>(size_t(size) * size)};
   const int cw = (size + scale - 1) / scale;
   if (int(coarse.size()) != cw) {
     err = "the coarse layout needs " + std::to_string(cw) + " rows";
@@ -249,7 +365,10 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
       if (v[0] == "river") w.draw_river(World::path(n));
       else w.draw_road(World::path(n));
     } else if (v[0] == "site" && v.size() == 5 && n.size() == 2 && tile(v[2], a)) {
-      w.at(n[0], n[1]) = a;
+      // The icon on the ground it stands on (a road or river under it does not count).
+      const int under = w.at(n[0], n[1]);
+      const std::string kind = w.in(w.road, n[0], n[1]) || t.water(under) ? w.kind_around(n[0], n[1]) : w.kind_of(under);
+      w.at(n[0], n[1]) = w.variant(v[2], kind);
       m.points.push_back({v[1], n[0], n[1]});
     } else if (v[0] == "point" && v.size() == 4 && n.size() == 2) {
       m.points.push_back({v[1], n[0], n[1]});
@@ -258,6 +377,8 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
     }
   }
   w.repiece_rivers();
+  w.grounds();
+  w.fringes();
   w.shores();
   // Beyond the wrap size the grid repeats the map.
   for (int y = 0; y < GRID; ++y)

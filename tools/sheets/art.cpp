@@ -35,6 +35,36 @@ Rgb pal(const std::string& name) {
   return it->second;
 }
 
+void snap_to_palette(Canvas& c, bool dither) {
+  // 4×4 ordered dither thresholds; cells are multiples of 4 pixels, so the
+  // pattern is the same in every cell and tiles stay seamless.
+  static const int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  auto dist = [](Rgb a, Rgb b) {
+    const int dr = a.r - b.r, dg = a.g - b.g, db = a.b - b.b;
+    return 3 * dr * dr + 6 * dg * dg + db * db;
+  };
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const Rgb p = c.get(x, y);
+      if (p == KEY_RGB) continue;
+      const Rgb* best = nullptr;
+      const Rgb* second = nullptr;
+      for (const auto& [name, col] : g_palette) {
+        if (!best || dist(p, col) < dist(p, *best)) second = best, best = &col;
+        else if (!second || dist(p, col) < dist(p, *second)) second = &col;
+      }
+      if (!best || *best == p) continue;
+      Rgb out = *best;
+      if (dither && second) {
+        // Share of the second colour by where p lies between the two.
+        const int d1 = dist(p, *best), d2 = dist(p, *second);
+        const int share = d1 + d2 > 0 ? 16 * d1 / (d1 + d2) : 0;
+        if (bayer[y % 4][x % 4] < share) out = *second;
+      }
+      c.set(x, y, out);
+    }
+}
+
 Rgb mix(Rgb a, Rgb b, int t) {
   auto m = [t](int p, int q) { return uint8_t(p + (q - p) * t / 256); };
   return Rgb{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};

@@ -13,6 +13,10 @@
 bool load_palette(const std::string& path);
 // The colour of a palette name; an unknown name stops the tool with a message.
 Rgb pal(const std::string& name);
+// Moves every colour that is not in the palette to its nearest palette
+// colour (or, with dither, to an ordered mix of the two nearest), so every
+// sheet keeps to the one palette however its painters blend.
+void snap_to_palette(Canvas& c, bool dither);
 // A mix of two colours, t in 0..256 (0 = a, 256 = b).
 Rgb mix(Rgb a, Rgb b, int t);
 inline Rgb mixp(const char* a, const char* b, int t) { return mix(pal(a), pal(b), t); }

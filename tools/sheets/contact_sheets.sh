@@ -20,3 +20,11 @@ for s in world town cave; do
   convert /tmp/novareth_sample_$$.bmp -scale 200% "$out/tiles_${s}_sample.png"
   rm -f /tmp/novareth_sample_$$.bmp
 done
+# One sample screen per kind of place, at the game's own size.
+mkdir -p "$out/places"
+for f in "$here"/content/pictures/samples/places/*.txt; do
+  n=$(basename "$f" .txt)
+  "$build/tools/sheets/novareth-sheets" "sample=$f" "$here/content" /tmp/novareth_place_$$.bmp
+  convert /tmp/novareth_place_$$.bmp "$out/places/$n.png"
+  rm -f /tmp/novareth_place_$$.bmp
+done

@@ -1,5 +1,7 @@
 // Vehicles, battle backgrounds and the defeat dissolve.
 #include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include "sheets.h"
 
@@ -158,47 +160,6 @@ Canvas airship_shadow() {
   return c;
 }
 
-// ---- battle backgrounds: 32×32 strips that repeat across the top ----------
-
-// Rows fade to black at the bottom so the strip meets the dark stage.
-Rgb fade(Rgb c, int y) { return y < 24 ? c : mix(c, pal("black"), (y - 23) * 256 / 9); }
-
-struct Vista {
-  const char* sky[3];    // top to bottom
-  const char* land[3];   // light, mid, dark
-  int horizon;           // first land row
-  int hills;             // height of the hills above the horizon
-  int kind;              // 0 hills, 1 trees, 2 rock ceiling, 3 waves, 4 pillars, 5 peaks
-};
-
-Canvas vista(const Vista& v, int seed) {
-  Canvas c(32, 32);
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      Rgb col = pal(v.sky[y * 3 / v.horizon > 2 ? 2 : y * 3 / v.horizon]);
-      // The land line: a periodic ridge over 32 pixels.
-      const double ph = x * 3.14159 / 16.0;
-      int ridge = v.horizon - int(v.hills * (0.5 + 0.3 * std::sin(ph + seed) + 0.2 * std::sin(2 * ph + seed * 2)));
-      if (v.kind == 1) ridge = v.horizon - v.hills + ((x % 8) < 4 ? -(x % 4) : (x % 4) - 4) - 2;
-      if (v.kind == 5) ridge = v.horizon - v.hills * (16 - std::abs((x % 16) - 8) * 2) / 16;
-      if (y >= ridge) {
-        const int depth = y - ridge;
-        col = pal(depth < 1 ? v.land[0] : (depth < 5 ? v.land[1] : v.land[2]));
-        if (hash_noise(x, y, seed) < 30) col = pal(v.land[2]);
-      }
-      if (v.kind == 2 && y < 8 - std::abs((x % 16) - 8) / 2) col = pal(v.land[2]);  // stalactites
-      if (v.kind == 3 && y >= v.horizon && (x + 2 * y) % 11 == 0) col = pal(v.land[0]);  // wave crests
-      if (v.kind == 4 && (x % 16 == 3 || x % 16 == 4 || x % 16 == 5)) col = pal(x % 16 == 3 ? v.land[0] : v.land[1]);
-      c.set(x, y, fade(col, y));
-    }
-  // A few stars or glints in the sky.
-  for (int i = 0; i < 4; ++i) {
-    const int x = hash_noise(i, 1, seed) % 32, y = hash_noise(i, 2, seed) % (v.horizon / 2 + 1);
-    if (v.kind != 2 && v.kind != 4) c.set(x, y, mix(c.get(x, y), pal("white"), 140));
-  }
-  return c;
-}
-
 }  // namespace
 
 Canvas build_object(const SheetContext&) {
@@ -211,23 +172,259 @@ Canvas build_object(const SheetContext&) {
   return sheet;
 }
 
+// A battle background: a 32×32 picture of the place that repeats across the
+// top of the battle screen, drawn by its own small program. Every picture
+// tiles sideways (its features repeat every 32 or 16 pixels) and fades into
+// the dark stage in its last rows.
+namespace {
+
+void sky_bands(Canvas& c, std::initializer_list<const char*> bands, int height) {
+  const std::vector<const char*> b(bands);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int band = y * int(b.size()) / height;
+      // a dithered row where two bands meet
+      const bool edge = band + 1 < int(b.size()) && (y + 1) * int(b.size()) / height > band && (x + y) % 2;
+      c.set(x, y, pal(edge ? b[size_t(band) + 1] : b[size_t(band)]));
+    }
+}
+void ground_from(Canvas& c, int y0, const char* light, const char* mid, const char* dark, int seed) {
+  for (int y = y0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int d = y - y0;
+      const char* col = d < 1 ? light : (d < 4 ? mid : dark);
+      if (d >= 1 && hash_noise(x, y, seed) < 40) col = d < 4 ? light : mid;
+      c.set(x, y, pal(col));
+    }
+}
+void stage_fade(Canvas& c) {
+  for (int y = 27; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (y >= 30 || (x + y) % (y == 27 ? 4 : 2) == 0) c.set(x, y, pal("black"));
+}
+// A ridge line y(x) repeating every `period` pixels, filled below.
+template <class F>
+void ridge(Canvas& c, F height, const char* top, const char* body, int bottom = 32) {
+  for (int x = 0; x < 32; ++x) {
+    const int h = height(x);
+    for (int y = h; y < bottom; ++y) c.set(x, y, pal(y == h ? top : body));
+  }
+}
+void tree_silhouette(Canvas& c, int cx, int base, const char* leaf, const char* leaf_light, const char* trunk) {
+  c.fill(cx, base - 4, 2, 5, pal(trunk));
+  for (int y = 0; y < 8; ++y) {
+    const int half = y < 2 ? y + 1 : (y < 6 ? 3 : 2);
+    for (int x = -half; x <= half + 1; ++x) c.set(((cx + x) % 32 + 32) % 32, base - 12 + y, pal(x < 0 && y < 4 ? leaf_light : leaf));
+  }
+}
+void pine(Canvas& c, int cx, int base, int h, const char* body, const char* light) {
+  for (int y = 0; y < h; ++y) {
+    const int half = (y * 3) / h + (y % 3 == 2 ? 1 : 0);
+    for (int x = -half; x <= half; ++x) c.set(((cx + x) % 32 + 32) % 32, base - h + y, pal(x < 0 ? light : body));
+  }
+  c.set(cx, base, pal("umber"));
+}
+
+Canvas bg_grassland() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"sky", "sky", "cyan", "ice"}, 20);
+  // a small cloud
+  for (int x = 4; x < 12; ++x) c.set(x, 5, pal("white")), c.set(x + 1, 4, pal("white"));
+  c.fill(6, 3, 4, 1, pal("white"));
+  ridge(c, [](int x) { return 15 + int(2.5 * std::sin(x * 3.14159 / 16)); }, "teal", "moss", 20);
+  ground_from(c, 19, "lime", "green", "moss", 3);
+  tree_silhouette(c, 24, 19, "moss", "green", "umber");
+  for (int x = 1; x < 32; x += 5) c.set(x, 22, pal("lime")), c.set(x + 1, 21, pal("lime"));
+  stage_fade(c);
+  return c;
+}
+Canvas bg_forest() {
+  Canvas c(32, 32, pal("moss"));
+  sky_bands(c, {"teal", "moss"}, 10);
+  // trunks in two depths
+  for (int k = 0; k < 4; ++k) {
+    const int x = 8 * k + 2;
+    const bool far = k % 2;
+    c.fill(x, 6, far ? 2 : 3, 20, pal(far ? "olive" : "umber"));
+    if (!far) c.fill(x, 6, 1, 20, pal("brown"));
+  }
+  // the canopy: leaf clusters over the top
+  for (int y = 0; y < 9; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int v = smooth_noise(x, y, 4, 32, 41);
+      if (v > 90 - 10 * y) c.set(x, y, pal(v > 190 ? "lime" : (v > 140 ? "green" : "moss")));
+    }
+  // light shafts
+  for (int y = 8; y < 24; ++y) c.set(20 + y / 4, y, pal("khaki"));
+  ground_from(c, 24, "green", "moss", "olive", 5);
+  stage_fade(c);
+  return c;
+}
+Canvas bg_sea() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"sky", "cyan", "ice"}, 13);
+  for (int x = 0; x < 32; ++x) c.set(x, 13, pal("white"));
+  for (int y = 14; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const char* col = y < 18 ? "blue" : (y < 24 ? "navy" : "indigo");
+      if ((x + (y / 3) * 5) % 16 < 3 && y % 3 == 0) col = y < 20 ? "sky" : "blue";
+      c.set(x, y, pal(col));
+    }
+  // a far sail
+  c.fill(9, 9, 1, 4, pal("umber"));
+  for (int k = 0; k < 3; ++k) c.fill(10, 9 + k, 3 - k, 1, pal("white"));
+  stage_fade(c);
+  return c;
+}
+Canvas bg_desert() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"orange", "yellow", "skin"}, 16);
+  disc(c, 24, 7, 3, pal("white"));
+  ridge(c, [](int x) { return 13 + int(2 * std::sin(x * 3.14159 / 16 + 1)); }, "tan", "ochre", 18);
+  ground_from(c, 17, "skin", "tan", "ochre", 7);
+  for (int x = 0; x < 32; ++x) c.set(x, 20 + int(std::sin(x * 3.14159 / 8) * 1.5), pal("ochre"));
+  // a cactus
+  c.fill(6, 12, 2, 8, pal("green"));
+  c.fill(4, 14, 1, 3, pal("green")), c.fill(4, 16, 2, 1, pal("green"));
+  c.fill(9, 13, 1, 3, pal("moss")), c.fill(8, 15, 2, 1, pal("moss"));
+  stage_fade(c);
+  return c;
+}
+Canvas bg_cave() {
+  Canvas c(32, 32, pal("night"));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (smooth_noise(x, y, 8, 32, 61) > 170 && (x + y) % 2) c.set(x, y, pal("plum"));
+  // stalactites from the ceiling, stalagmites from the floor
+  const int tips[4][2] = {{3, 9}, {11, 5}, {19, 11}, {27, 6}};
+  for (const auto& t : tips)
+    for (int y = 0; y < t[1]; ++y) {
+      const int half = (t[1] - y) / 3;
+      for (int x = -half; x <= half; ++x) c.set(t[0] + x, y, pal(x < 0 ? "umber" : "black"));
+    }
+  for (int k = 0; k < 2; ++k)
+    for (int y = 0; y < 7; ++y)
+      for (int x = -y / 2; x <= y / 2; ++x) c.set(8 + 16 * k + x, 18 + y, pal(x < 0 ? "umber" : "black"));
+  // a crystal glint
+  c.fill(23, 20, 1, 4, pal("cyan")), c.fill(24, 21, 1, 3, pal("ice")), c.set(23, 19, pal("white"));
+  ground_from(c, 25, "umber", "night", "black", 9);
+  stage_fade(c);
+  return c;
+}
+Canvas bg_mountain() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"blue", "sky", "ice"}, 18);
+  auto peak = [](int x, int cx, int top, int slope) { return top + std::abs(x - cx) * slope / 2; };
+  ridge(c, [&](int x) { return std::min(peak(x, 8, 4, 2), peak(x + 32, 40, 4, 2)); }, "white", "stone", 32);
+  for (int x = 0; x < 32; ++x)
+    for (int y = 0; y < 32; ++y) {
+      const int top = std::min(peak(x, 8, 4, 2), peak(x + 32, 40, 4, 2));
+      if (y > top && y < top + 3 && y < 10) c.set(x, y, pal("white"));
+      if (y > top && x > 8 && x < 24) c.set(x, y, pal(y < 10 ? "white" : "ash"));
+    }
+  ridge(c, [&](int x) { return std::min(peak(x, 24, 9, 3), peak(x - 32, -8, 9, 3)); }, "silver", "grey", 32);
+  ground_from(c, 22, "green", "moss", "olive", 11);
+  stage_fade(c);
+  return c;
+}
+Canvas bg_snow() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"silver", "ice", "ice"}, 18);
+  ridge(c, [](int x) { return 12 + int(2 * std::sin(x * 3.14159 / 16)); }, "white", "ice", 20);
+  ground_from(c, 19, "white", "white", "ice", 13);
+  pine(c, 6, 19, 11, "teal", "white");
+  pine(c, 22, 18, 9, "teal", "white");
+  for (int i = 0; i < 12; ++i) c.set(hash_noise(i, 1, 14) % 32, hash_noise(i, 2, 14) % 18, pal("white"));
+  stage_fade(c);
+  return c;
+}
+Canvas bg_hall() {
+  // town and temple halls: a stone wall with an arched window and a banner
+  Canvas c = Canvas(32, 32, pal("stone"));
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int row = y / 4, off = (row % 2) * 4;
+      if (y % 4 == 3 || (x + off) % 8 == 7) c.set(x, y, pal("ash"));
+      else if (y % 4 == 0) c.set(x, y, pal("grey"));
+    }
+  // the arched window with a blue sky behind
+  for (int y = 4; y < 15; ++y)
+    for (int x = 4; x < 12; ++x)
+      if (y > 6 || std::abs(2 * x - 15) < 2 * (y - 2)) c.set(x, y, pal(y < 9 ? "sky" : "blue"));
+  c.fill(7, 4, 2, 11, pal("ash"));
+  // the banner
+  c.fill(20, 2, 7, 12, pal("red"));
+  c.fill(20, 2, 7, 1, pal("yellow"));
+  c.set(23, 7, pal("yellow")), c.set(22, 8, pal("yellow")), c.set(24, 8, pal("yellow"));
+  c.set(20, 14, pal("red")), c.set(23, 14, pal("red")), c.set(26, 14, pal("red"));
+  ground_from(c, 24, "silver", "grey", "stone", 15);
+  stage_fade(c);
+  return c;
+}
+Canvas bg_beyond() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"night", "indigo", "purple"}, 20);
+  ridge(c, [](int x) { return 16 + int(2 * std::sin(x * 3.14159 / 16 + 2)); }, "plum", "night", 24);
+  // floating lanterns
+  for (int k = 0; k < 2; ++k) {
+    const int x = 6 + 16 * k, y = 5 + 4 * k;
+    c.fill(x, y, 3, 4, pal("white"));
+    c.fill(x, y + 1, 3, 2, pal("cyan"));
+    c.set(x + 1, y + 4, pal("night"));
+  }
+  ground_from(c, 23, "plum", "night", "black", 17);
+  for (int x = 2; x < 32; x += 6) c.set(x, 23, pal("red")), c.set(x + 1, 22, pal("rose")), c.set(x - 1, 22, pal("red"));
+  stage_fade(c);
+  return c;
+}
+Canvas bg_heavens() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"sky", "cyan", "ice", "white"}, 24);
+  // golden rays from the top
+  for (int y = 0; y < 20; ++y) c.set(8 + y / 3, y, pal("yellow")), c.set(24 - y / 4, y, pal("yellow"));
+  // a gold-capped pillar and clouds
+  c.fill(26, 4, 3, 18, pal("white"));
+  c.fill(25, 3, 5, 2, pal("yellow"));
+  c.fill(28, 4, 1, 18, pal("ice"));
+  for (int y = 18; y < 27; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int v = smooth_noise(x, y, 4, 32, 19);
+      if (v > 60 + (26 - y) * 12) c.set(x, y, pal(v > 200 ? "white" : "ice"));
+    }
+  ground_from(c, 26, "white", "ice", "silver", 19);
+  stage_fade(c);
+  return c;
+}
+Canvas bg_demon() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"black", "plum", "red", "orange"}, 22);
+  // black spires against the glow
+  auto spire = [](int x, int cx, int top) { return top + std::abs(x - cx) * 3; };
+  ridge(c, [&](int x) { return std::min({spire(x, 6, 4), spire(x, 22, 8), spire(x + 32, 38, 4), spire(x - 32, -10, 8)}); },
+        "plum", "black", 32);
+  ground_from(c, 23, "red", "umber", "black", 21);
+  // lava cracks
+  for (int x = 0; x < 32; ++x)
+    if ((x / 4) % 3 == 0) c.set(x, 25 + (x % 4 == 1), pal("orange"));
+  stage_fade(c);
+  return c;
+}
+
+}  // namespace
+
 Canvas build_battle_bg(const SheetContext&) {
   Canvas sheet(256, 64);
-  const Vista v[11] = {
-      {{"sky", "sky", "cyan"}, {"lime", "green", "moss"}, 20, 6, 0},          // 601 grassland
-      {{"teal", "moss", "moss"}, {"green", "moss", "olive"}, 22, 12, 1},      // 602 forest
-      {{"sky", "cyan", "ice"}, {"sky", "blue", "navy"}, 16, 0, 3},            // 603 sea
-      {{"yellow", "tan", "skin"}, {"skin", "tan", "ochre"}, 20, 5, 0},        // 611 desert
-      {{"night", "night", "plum"}, {"brown", "umber", "night"}, 24, 3, 2},    // 612 cave
-      {{"sky", "ice", "ice"}, {"silver", "stone", "ash"}, 24, 14, 5},         // 613 mountain
-      {{"ice", "ice", "white"}, {"white", "ice", "sky"}, 20, 7, 0},           // 614 snow
-      {{"plum", "umber", "umber"}, {"grey", "stone", "ash"}, 24, 0, 4},       // 615 castle halls
-      {{"night", "indigo", "purple"}, {"purple", "plum", "night"}, 22, 6, 0}, // 616 world beyond
-      {{"cyan", "ice", "white"}, {"white", "ice", "yellow"}, 22, 4, 4},       // 617 heavens
-      {{"black", "plum", "red"}, {"orange", "red", "umber"}, 22, 10, 5},      // 618 demon world, volcano
-  };
-  for (int i = 0; i < 3; ++i) sheet.blit(vista(v[i], 3 + i), 32 + 32 * i, 0, false);
-  for (int i = 0; i < 8; ++i) sheet.blit(vista(v[3 + i], 11 + i), 32 * i, 32, false);
+  sheet.blit(bg_grassland(), 32, 0, false);   // 601 grassland
+  sheet.blit(bg_forest(), 64, 0, false);      // 602 forest
+  sheet.blit(bg_sea(), 96, 0, false);         // 603 sea
+  sheet.blit(bg_desert(), 0, 32, false);      // 611 desert
+  sheet.blit(bg_cave(), 32, 32, false);       // 612 cave, mine, waterway
+  sheet.blit(bg_mountain(), 64, 32, false);   // 613 mountain
+  sheet.blit(bg_snow(), 96, 32, false);       // 614 snow and ice
+  sheet.blit(bg_hall(), 128, 32, false);      // 615 town, mansion and temple halls
+  sheet.blit(bg_beyond(), 160, 32, false);    // 616 the world beyond
+  sheet.blit(bg_heavens(), 192, 32, false);   // 617 the heavens
+  sheet.blit(bg_demon(), 224, 32, false);     // 618 demon world, volcano, the last gate
   return sheet;
 }
 

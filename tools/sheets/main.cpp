@@ -32,6 +32,15 @@ int main(int argc, char** argv) {
   else if (sheet.rfind("map", 0) == 0) out = build_map_sheet(ctx, std::atoi(sheet.c_str() + 3));
   else die("unknown sheet " + sheet);
   if (out.w == 0) die("sheet " + sheet + " painted nothing");
+  if (sheet == "system") {
+    // The two window frames (x 0..63, y 0..31) keep their blended interior
+    // steps; everything else keeps to the palette.
+    const Canvas frames = crop(out, 0, 0, 64, 32);
+    snap_to_palette(out, false);
+    out.blit(frames, 0, 0, false);
+  } else {
+    snap_to_palette(out, sheet == "battlebg");
+  }
   if (!write_bmp24(ctx.out, out)) die("cannot write " + ctx.out);
   return 0;
 }

@@ -40,6 +40,8 @@ void add_ground_tiles(TileSet& set, const Grids& g) {
   add_world_extras(set, g);
   add_cave_extras(set, g);
   add_hall_extras(set, g);
+  add_world_lands(set, g);
+  add_place_tiles(set, g);
 }
 
 Canvas build_map_sheet(const SheetContext& ctx, int n) {

@@ -5,15 +5,49 @@
 
 namespace {
 
-// Packed earth: two soft shades of brown with a few grit specks.
-Canvas cave_floor(int seed = 51) {
-  Canvas c = texture({"brown", "brown", "brown", "ochre"}, seed, 8, 12);
+// Packed earth in the dark: deep browns with a few grit specks; `lit` is
+// the same floor where daylight or a fire falls on it.
+Canvas cave_floor(int seed = 51, bool lit = false) {
+  Canvas c = lit ? texture({"brown", "brown", "brown", "ochre"}, seed, 8, 12) : Canvas(16, 16, pal("umber"));
+  if (!lit)
+    // dark earth: umber with dithered shadows where the noise is low; every
+    // dark floor shares the pattern so its variants sit side by side
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const int v = smooth_noise(x, y, 8, 16, 51);  // one pattern for every dark floor
+        if (v < 90 || (v < 140 && (x + y) % 2 == 0)) c.set(x, y, pal("night"));
+      }
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
       const int n = hash_noise(x, y, seed + 3);
-      if (n < 10) c.set(x, y, pal("umber"));
-      else if (n > 250) c.set(x, y, pal("tan"));
+      if (n < 10) c.set(x, y, pal(lit ? "umber" : "night"));
+      else if (n > 250) c.set(x, y, pal(lit ? "tan" : "brown"));
     }
+  return c;
+}
+
+// The rock mass above the cave walls: black, broken by fine cracks and a
+// few dim lumps that differ by variant. It stays low in contrast so a large
+// mass shows no repeating blob.
+Canvas cave_rock(int variant) {
+  Canvas c(16, 16, pal("black"));
+  const int seed = 55 + 17 * variant;
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (hash_noise(x, y, seed) < 40 && (x + y) % 2 == 0) c.set(x, y, pal("night"));
+  if (variant == 0) {
+    line(c, 2, 5, 7, 3, pal("night"));
+    c.set(11, 11, pal("plum"));
+  }
+  if (variant == 1) {
+    line(c, 1, 12, 6, 9, pal("night"));
+    line(c, 6, 9, 10, 10, pal("night"));
+    c.set(13, 3, pal("plum"));
+  }
+  if (variant == 2) {
+    ellipse(c, 5, 4, 7, 5, pal("night"));
+    c.set(6, 4, pal("plum"));
+  }
   return c;
 }
 
@@ -116,15 +150,20 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     }
     return c;
   };
-  set["cave_wall"] = [] { return rock_wall("night", "plum", "umber", "brown", "tan", 54); };
-  set["cave_rock"] = [] {
-    // The dark mass above the walls: near black with faint seams.
-    Canvas c = texture({"black", "night", "night", "night"}, 55, 8, 8);
-    for (int i = 0; i < 6; ++i) {
-      const int x = hash_noise(i, 1, 55) % 16, y = hash_noise(i, 2, 55) % 16;
-      c.set(x, y, pal("plum"));
-      c.set((x + 1) % 16, y, pal("black"));
-    }
+  set["cave_wall"] = [] { return rock_wall("black", "night", "plum", "umber", "brown", 54); };
+  set["cave_rock"] = [] { return cave_rock(0); };
+  set["cave_rock_b"] = [] { return cave_rock(1); };
+  set["cave_rock_c"] = [] { return cave_rock(2); };
+  set["cave_floor_lit"] = [] { return cave_floor(51, true); };
+  set["cave_exit"] = [] {
+    // daylight falling in through the mouth: the floor brightens to the
+    // south, a white glare at the opening
+    Canvas c = cave_floor(51, true);
+    for (int y = 6; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        if (y > 11 || ((x + y) % 2 == 0 && y > 8)) c.set(x, y, pal(y > 12 ? "white" : "skin"));
+      }
+    for (int k = 0; k < 3; ++k) c.set(7 - k, 2 + k, pal("skin")), c.set(8 + k, 2 + k, pal("skin"));
     return c;
   };
   set["cave_stairs_up"] = [] { return stairs_cave(true); };
@@ -162,7 +201,7 @@ void add_cave_tiles(TileSet& set, const Grids& g) {
     return with_object(cave_floor(64), s, 3, 0);
   };
   set["crystal"] = [] {
-    Canvas c = rock_wall("night", "plum", "umber", "brown", "tan", 65);
+    Canvas c = rock_wall("black", "night", "plum", "umber", "brown", 65);
     Canvas s(10, 12);
     for (int k = 0; k < 3; ++k) {
       const int x0 = 1 + 3 * k, h = 9 - 2 * (k % 2);

@@ -242,13 +242,16 @@ void add_town_tiles(TileSet& set, const Grids& g) {
       for (int x = 0; x < 16; ++x) big.set(x, y, tree.get(x / 2, y * 9 / 16));
     return on(grass_plain(), outlined(crop(big, 0, 0, 16, 15)), 0, 0);
   };
-  set["well"] = [] {
+  const TilePainter set_cobble = set["cobble"];
+  set["well"] = [set_cobble] {
     Canvas w(14, 14);
     disc(w, 7, 7, 6, pal("grey"));
     disc(w, 7, 7, 4, pal("night"));
     disc(w, 6, 6, 2, pal("indigo"));
     ring(w, 7, 7, 6, pal("silver"));
-    return on(grass_plain(), outlined(w), 1, 1);
+    // The well stands on the cobbled square: its corners show cobbles.
+    Canvas base = set_cobble ? set_cobble() : grass_plain();
+    return on(base, outlined(w), 1, 1);
   };
   set["pond"] = [] {
     Canvas c = texture({"navy", "navy", "blue", "sky"}, 43, 4, 30);

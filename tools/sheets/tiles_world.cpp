@@ -19,17 +19,41 @@ Canvas grass(int seed = 1) {
   return c;
 }
 
-Canvas sea(bool deep) {
+// The sea; frame 0..2 moves the wave crests along (animated tiles).
+Canvas sea(bool deep, int frame = 0) {
   Canvas c = deep ? texture({"indigo", "indigo", "indigo", "navy"}, 5, 4, 10)
                   : texture({"navy", "navy", "navy", "blue"}, 6, 4, 10);
   // Wave crests: short light strokes in a staggered pattern.
   const Rgb crest = deep ? pal("navy") : pal("sky");
   const int xs[3] = {2, 10, 6}, ys[3] = {3, 7, 12};
-  for (int i = 0; i < 3; ++i)
-    for (int k = 0; k < 4; ++k)
-      c.set((xs[i] + k) % 16, ys[i] - (k == 1 || k == 2 ? 1 : 0), crest);
+  for (int i = 0; i < 3; ++i) {
+    const int len = frame == 1 ? 5 : (frame == 2 ? 3 : 4);
+    for (int k = 0; k < len; ++k)
+      c.set((xs[i] + k + 2 * frame + 16) % 16, ys[i] - (k == 1 || k == 2 ? 1 : 0), crest);
+  }
+  if (!deep && frame == 1) c.set((xs[0] + 4) % 16, ys[0] - 1, pal("white"));
   return c;
 }
+
+// The snowfield: white, soft blue hollows and a few glints; built from
+// seamless noise so no tile edge shows.
+Canvas snow_ground(int seed = 17) {
+  Canvas c(16, 16, pal("white"));
+  // Faint hollows: a sparse dither of pale blue, wrapped so they may cross
+  // the tile edge without a seam; solid shapes would show the tile grid.
+  for (int k = 0; k < 2; ++k) {
+    Canvas h(7, 3);
+    for (int x = 0; x < 7; ++x)
+      for (int y = 0; y < 3; ++y)
+        if ((x + 2 * y) % 4 == 0 && !(y != 1 && (x == 0 || x == 6))) h.set(x, y, pal("ice"));
+    wrap_blit(c, h, hash_noise(k, 1, seed) % 16, hash_noise(k, 2, seed) % 16);
+  }
+  for (int i = 0; i < 3; ++i) c.set(hash_noise(i, 4, seed) % 16, hash_noise(i, 5, seed) % 16, pal("silver"));
+  return c;
+}
+
+// The ground a shore, road or icon stands on, by kind.
+Canvas land_of(const std::string& kind, int seed = 3);
 
 // The wobble of a shore line, periodic over 16 so that shores join.
 int wobble(int t) {
@@ -51,10 +75,30 @@ bool land_at(int kind, int x, int y) {
   return false;
 }
 
-// Water with grass where the mask says land, a sand rim and a foam line.
+const char* rim_of(const std::string& kind) {
+  if (kind == "snow") return "silver";
+  if (kind == "sand") return "ochre";
+  if (kind == "ash") return "ash";
+  if (kind == "dark") return "night";
+  return "tan";
+}
+
+Canvas river_water(int frame) {
+  Canvas w = texture({"navy", "navy", "blue", "sky"}, 9, 4, 30);
+  if (frame) {
+    // the current: light ripples move down the stream
+    Canvas m(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) m.set(x, y, w.get((x + 5) % 16, (y + 16 - 4) % 16));
+    return m;
+  }
+  return w;
+}
+
+// Water with land (grass unless said) where the mask says land, a rim and a foam line.
 template <class Mask>
-Canvas water_edge(Mask land, bool river) {
-  const Canvas g = grass(3), w = river ? texture({"navy", "navy", "blue", "sky"}, 9, 4, 30) : sea(false);
+Canvas water_edge(Mask land, bool river, const std::string& kind = "grass", int frame = 0) {
+  const Canvas g = land_of(kind), w = river ? river_water(frame) : sea(false, frame);
   Canvas c(16, 16);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
@@ -65,14 +109,14 @@ Canvas water_edge(Mask land, bool river) {
         if (land(nx, ny)) near_land = true;
         else near_water = true;
       }
-      if (l) c.set(x, y, near_water ? pal("tan") : g.get(x, y));
+      if (l) c.set(x, y, near_water ? pal(rim_of(kind)) : g.get(x, y));
       else c.set(x, y, near_land ? pal(river ? "sky" : "ice") : w.get(x, y));
     }
   return c;
 }
 
-Canvas shore(int kind) {
-  return water_edge([kind](int x, int y) { return land_at(kind, x, y); }, false);
+Canvas shore(int kind, const std::string& land = "grass") {
+  return water_edge([kind](int x, int y) { return land_at(kind, x, y); }, false, land);
 }
 
 // River: a band of water through the tile; bends are quarter rings about a
@@ -86,8 +130,8 @@ bool river_water(int ends, int x, int y) {
   return d > 3.5 && d < 12.5;
 }
 
-Canvas river(int ends) {
-  return water_edge([ends](int x, int y) { return !river_water(ends, x, y); }, true);
+Canvas river(int ends, int frame = 0) {
+  return water_edge([ends](int x, int y) { return !river_water(ends, x, y); }, true, "grass", frame);
 }
 
 Canvas bridge(bool walk_ns) {
@@ -101,8 +145,8 @@ Canvas bridge(bool walk_ns) {
   return c;
 }
 
-Canvas road(int ends) {
-  Canvas c = grass(11);
+Canvas road(int ends, const std::string& kind = "grass") {
+  Canvas c = kind == "grass" ? grass(11) : land_of(kind, 11);
   const Canvas dirt = texture({"brown", "tan", "tan"}, 12, 4, 40);
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) {
@@ -146,7 +190,157 @@ Canvas icon(const Canvas& base, const Canvas& sprite) {
   return on(base, s, (16 - s.w) / 2 + 1, 1);
 }
 
+Canvas lava(int frame) {
+  Canvas t = texture({"red", "orange", "orange", "yellow"}, 23, 4, 40);
+  speckle(t, "umber", 18, 24);
+  // the molten surface creeps: each frame the pattern moves on
+  Canvas c(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) c.set(x, y, t.get((x + 16 - 3 * frame) % 16, (y + 16 - 2 * frame) % 16));
+  return c;
+}
+
+Canvas marsh() {
+  Canvas c = texture({"olive", "moss", "moss", "khaki"}, 21, 4, 40);
+  for (int i = 0; i < 3; ++i) {
+    const int x = 2 + 5 * i, y = 3 + (i * 5) % 10;
+    ellipse(c, x, y + 1, 4, 2, pal("slate"));
+    c.set(x + 1, y, pal("khaki"));
+    c.set(x + 1, y - 1, pal("khaki"));
+  }
+  return c;
+}
+
+Canvas land_of(const std::string& kind, int seed) {
+  if (kind == "snow") return snow_ground(17 + seed);
+  if (kind == "marsh") return marsh();
+  if (kind == "sand") return texture({"ochre", "tan", "tan", "tan", "skin"}, 15, 8, 50);
+  if (kind == "ash") return texture({"ash", "stone", "stone", "grey"}, 22, 4, 50);
+  if (kind == "dark") {
+    Canvas c = texture({"night", "plum", "plum", "purple"}, 25, 4, 40);
+    line(c, 1, 4, 6, 6, pal("red"));
+    line(c, 9, 11, 14, 10, pal("red"));
+    return c;
+  }
+  return grass(seed);
+}
+
 }  // namespace
+
+// Shores, roads and icons for every kind of ground, and the second and third
+// frames of the moving water and lava. The compiler of the world map picks
+// the kind by the neighbours (`NAME_snow` next to snow, and so on).
+void add_world_lands(TileSet& set, const Grids& g) {
+  const struct {
+    const char* name;
+    int kind;
+  } shores[] = {{"shore_n", 1},   {"shore_s", 2},    {"shore_w", 4},    {"shore_e", 8},
+                {"shore_nw", 5},  {"shore_ne", 9},   {"shore_sw", 6},   {"shore_se", 10},
+                {"shore_cnw", 16}, {"shore_cne", 32}, {"shore_csw", 64}, {"shore_cse", 128}};
+  for (const char* land : {"snow", "sand", "ash", "dark"}) {
+    const std::string l = land;
+    for (const auto& s : shores) {
+      const int kind = s.kind;
+      set[std::string(s.name) + "_" + l] = [kind, l] { return shore(kind, l); };
+    }
+    set["road_ns_" + l] = [l] { return road(1, l); };
+    set["road_ew_" + l] = [l] { return road(2, l); };
+    set["road_cross_" + l] = [l] { return road(3, l); };
+  }
+  // Fringes between grounds: grass with snow, sand or ash drifting in from
+  // one side, ash with the dark ground creeping in. A ragged, dithered band
+  // so the border between two grounds does not follow the tile grid.
+  const struct {
+    const char* base;
+    const char* other;
+  } fringes[] = {{"grass", "snow"}, {"grass", "sand"}, {"grass", "ash"}, {"ash", "dark"}, {"grass", "marsh"}};
+  for (const auto& fr : fringes)
+    for (int dir = 0; dir < 4; ++dir) {
+      static const char* names[4] = {"n", "s", "w", "e"};
+      const std::string base = fr.base, other = fr.other;
+      set[base + "_" + other + "_" + names[dir]] = [base, other, dir] {
+        Canvas c = land_of(base == "grass" ? "grass" : base, 5);
+        const Canvas o = land_of(other, 5);
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) {
+            const int along = dir < 2 ? x : y;
+            const int depth = dir == 0 ? y : (dir == 1 ? 15 - y : (dir == 2 ? x : 15 - x));
+            const int reach = 2 + (wobble(along * 2 + dir) - 4);  // 1..4
+            if (depth < reach || (depth < reach + 2 && (x + y) % 2 == 0)) c.set(x, y, o.get(x, y));
+          }
+        return c;
+      };
+    }
+  set["snow"] = [] { return snow_ground(); };
+  const Canvas pine = grid(g, "pine");
+  set["snow_pine"] = [pine] {
+    // dark pines with snow on their boughs, standing on the same snow
+    Canvas p = pine;
+    recolor(p, pal("lime"), pal("white"));
+    recolor(p, pal("green"), pal("teal"));
+    Canvas base = snow_ground();
+    const Canvas t = outlined(p);
+    wrap_blit(base, t, 1, 0);
+    wrap_blit(base, t, 8, 6);
+    return base;
+  };
+  set["snow_peak"] = [] { return mountain(snow_ground(19), "sky", "ice", "white", "white", false); };
+  set["mountain_ash"] = [] { return mountain(land_of("ash"), "black", "umber", "brown", nullptr, false); };
+  set["mountain_snow"] = [] { return mountain(snow_ground(21), "umber", "brown", "tan", "white", false); };
+  set["mountain_lava"] = [] { return mountain(lava(0), "black", "umber", "brown", nullptr, false); };
+  set["volcano_lava"] = [] { return mountain(lava(0), "black", "umber", "ash", nullptr, true); };
+  set["peak_snow"] = [] { return mountain(snow_ground(25), "ash", "stone", "silver", "white", false); };
+  set["peak_ash"] = [] { return mountain(land_of("ash"), "night", "ash", "stone", "grey", false); };
+  set["hills_snow"] = [] {
+    Canvas c = snow_ground(23);
+    for (int h = 0; h < 2; ++h) {
+      const int cx = h ? 11 : 4, cy = h ? 12 : 7;
+      for (int y = cy - 4; y <= cy; ++y)
+        for (int x = cx - 5; x <= cx + 5; ++x) {
+          const double d = std::hypot((x - cx) / 5.0, (y - cy) / 4.0);
+          if (d > 1.0) continue;
+          c.set(x, y, d > 0.85 ? pal("silver") : (x < cx ? pal("white") : pal("ice")));
+        }
+    }
+    return c;
+  };
+  // Icons by kind of site, and on the ground they stand on.
+  for (const char* name : {"house", "village", "volcano_mouth", "glacier", "portal"}) {
+    const Canvas s = grid(g, name);
+    set[name] = [s] { return icon(grass(8), s); };
+  }
+  set["village"] = [s = grid(g, "village")] { return on(grass(8), outlined(s), 0, 1); };
+  set["volcano_mouth"] = [s = grid(g, "volcano_mouth")] { return on(land_of("ash"), outlined(s), 0, 2); };
+  set["glacier"] = [s = grid(g, "glacier")] { return on(snow_ground(), outlined(s), 0, 2); };
+  set["portal"] = [s = grid(g, "portal")] { return icon(grass(8), s); };
+  set["portal_marsh"] = [s = grid(g, "portal")] { return icon(marsh(), s); };
+  set["portal_dark"] = [s = grid(g, "portal")] { return icon(land_of("dark"), s); };
+  set["snow_cave"] = [s = grid(g, "snow_cave")] { return on(snow_ground(), outlined(s), 0, 3); };
+  set["cave_ash"] = [s = grid(g, "cave")] { return on(land_of("ash"), outlined(s), 0, 3); };
+  set["cave_sand"] = [s = grid(g, "cave")] { return on(land_of("sand"), outlined(s), 0, 3); };
+  set["cave_snow"] = [s = grid(g, "cave")] { return on(snow_ground(), outlined(s), 0, 3); };
+  set["tower_snow"] = [s = grid(g, "tower")] { return icon(snow_ground(), s); };
+  set["shrine_snow"] = [s = grid(g, "shrine")] { return icon(snow_ground(), s); };
+  set["temple_sand"] = [s = grid(g, "temple")] { return icon(land_of("sand"), s); };
+  set["ruins_sand"] = [s = grid(g, "ruins")] { return icon(land_of("sand"), s); };
+  set["gate"] = [s = grid(g, "gate")] { return icon(land_of("dark"), s); };
+  set["gate_ash"] = [s = grid(g, "gate")] { return icon(land_of("ash"), s); };
+  // Moving water and lava: frames 2 and 3.
+  for (int f = 1; f <= 2; ++f) {
+    const std::string n = "~" + std::to_string(f + 1);
+    set["sea" + n] = [f] { return sea(false, f); };
+    set["sea_deep" + n] = [f] { return sea(true, f); };
+    set["lava" + n] = [f] { return lava(f); };
+  }
+  const struct {
+    const char* name;
+    int ends;
+  } rivers[] = {{"river_ns", 3}, {"river_ew", 12}, {"river_ne", 9}, {"river_nw", 5}, {"river_se", 10}, {"river_sw", 6}};
+  for (const auto& r : rivers) {
+    const int ends = r.ends;
+    set[std::string(r.name) + "~2"] = [ends] { return river(ends, 1); };
+  }
+}
 
 void add_world_tiles(TileSet& set, const Grids& g) {
   set["grass"] = [] { return grass(1); };
@@ -214,22 +408,20 @@ void add_world_tiles(TileSet& set, const Grids& g) {
     line(c, 10, 10, 14, 12, pal("white"));
     return c;
   };
-  set["swamp"] = [] {
-    Canvas c = texture({"olive", "moss", "moss", "khaki"}, 21, 4, 40);
-    for (int i = 0; i < 3; ++i) {
-      const int x = 2 + 5 * i, y = 3 + (i * 5) % 10;
-      ellipse(c, x, y + 1, 4, 2, pal("slate"));
-      c.set(x + 1, y, pal("khaki"));
-      c.set(x + 1, y - 1, pal("khaki"));
+  set["swamp"] = [] { return marsh(); };
+  set["swamp_reeds"] = [] {
+    // tall reeds standing in the marsh water, drawn on the marsh itself
+    Canvas c = marsh();
+    for (int k = 0; k < 5; ++k) {
+      const int x = 1 + 3 * k + (k % 2), top = 3 + (k * 5) % 6;
+      for (int y = top; y < 14; ++y) c.set(x, y, pal(y < top + 2 ? "khaki" : "moss"));
+      c.set(x, top - 1, pal("ochre"));
+      c.set(x, top, pal("umber"));
     }
     return c;
   };
   set["wasteland"] = [] { return texture({"ash", "stone", "stone", "grey"}, 22, 4, 50); };
-  set["lava"] = [] {
-    Canvas c = texture({"red", "orange", "orange", "yellow"}, 23, 4, 40);
-    speckle(c, "umber", 18, 24);
-    return c;
-  };
+  set["lava"] = [] { return lava(0); };
   set["volcano"] = [] { return mountain(texture({"ash", "stone", "stone"}, 22, 4, 50), "black", "umber", "ash", nullptr, true); };
   set["dark_ground"] = [] {
     Canvas c = texture({"night", "plum", "plum", "purple"}, 25, 4, 40);
