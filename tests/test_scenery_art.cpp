@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/kit.h"
-#include "app/resources.h"
+#include "platform/kit.h"
+#include "core/resources.h"
 #include "field/field.h"
 #include "harness.h"
 
