@@ -3,7 +3,9 @@
 // `wait N`, `hold KEYS N` and `press KEYS` of the replay tool (other lines
 // are skipped). The window closes after the last line. Used to capture the
 // sound device's output while walking (bench/README.md).
-// usage: novareth_walk SCRIPT (it lives beside the game to find its data)
+// usage: novareth_walk SCRIPT [LOG] (it lives beside the game to find its
+// data). LOG gets one line a frame: sample frames mixed so far, the music
+// track, its play position, volume and whether it plays.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "core/resources.h"
 #include "platform/kit.h"
 
 namespace {
@@ -21,6 +24,7 @@ struct Step {
 };
 std::vector<Step> g_steps;
 size_t g_step = 0;
+FILE* g_log = nullptr;
 int32_t g_done = 0;
 
 int32_t scan_code(const std::string& k) {
@@ -52,6 +56,9 @@ Step parse_keys(const char* list, int32_t frames) {
 
 // Sets the keys of the coming frame.
 void next_frame(void*) {
+  if (g_log)
+    std::fprintf(g_log, "%lld %d %d %d %d\n", static_cast<long long>(kit_sound_mixed_frames()), bgm_track,
+                 kit_sound_position(bgm_handle), kit_get_volume(bgm_handle), kit_sound_playing(bgm_handle));
   kit_headless_release_all();
   while (g_step < g_steps.size() && g_done >= g_steps[g_step].frames) {
     ++g_step;
@@ -91,9 +98,12 @@ int main(int argc, char** argv) {
     }
   }
   std::fclose(f);
+  if (argc > 2) g_log = std::fopen(argv[2], "w");
   kit_select_backend(KIT_BACKEND_SDL);
   kit_set_scripted_keys(1);
   kit_set_frame_hook(next_frame, nullptr);
   next_frame(nullptr);
-  return run_game();
+  const int32_t code = run_game();
+  if (g_log) std::fclose(g_log);
+  return code;
 }

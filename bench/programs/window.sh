@@ -2,12 +2,16 @@
 # Side-by-side figures of the real window under Xvfb: the bare SDL program
 # (the yardstick) and the game, on the same renderers, in one run.
 #   bench/programs/window.sh BUILD_DIR [RENDERERS...]
-# RENDERERS: "auto" (what each program picks itself), "software", "opengl".
+# RENDERERS: "auto" (what each program picks itself), "direct" (SDL's software
+# renderer straight into the window surface: what the game picks where
+# OpenGL is on the processor), "software" (SDL's software renderer with SDL's
+# defaults, which on X11 pass the window through an OpenGL texture),
+# "opengl".
 # Needs Xvfb; starts its own on display :99 and stops it by its PID.
 set -u
 build=${1:?build dir}
 shift
-renderers=${*:-auto software opengl}
+renderers=${*:-auto direct opengl}
 game=$build/game
 bare=$build/bench/bare_sdl
 walk=$game/novareth_walk
@@ -47,7 +51,12 @@ startup() {
 }
 
 for r in $renderers; do
-  if [ "$r" = auto ]; then unset SDL_RENDER_DRIVER; else export SDL_RENDER_DRIVER=$r; fi
+  unset SDL_RENDER_DRIVER SDL_FRAMEBUFFER_ACCELERATION
+  case $r in
+    auto) ;;
+    direct) export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ;;
+    *) export SDL_RENDER_DRIVER=$r ;;
+  esac
   echo "== renderer: $r ($(NOVARETH_LOG_RENDERER=1 NOVARETH_QUIT_AFTER=1 "$game/novareth" 2>&1 | head -1))"
   echo "bare 640x480 : $(idle "$bare")  start-up $(startup "$bare") ms"
   echo "game title   : $(idle "$game/novareth")  start-up $(startup "$game/novareth") ms"

@@ -121,6 +121,9 @@ int32_t kit_sound_count();
 // may call it to hear what is playing. Safe to call from another thread than
 // the other sound functions.
 void kit_mix(int16_t* out, int32_t frames);
+// Sample frames mixed since start-up (measurements: with a device, the
+// position in what the device has been given).
+int64_t kit_sound_mixed_frames();
 
 // ---- headless backend -----------------------------------------------------------
 // Called at the end of every kit_present, before the keys are read for the next

@@ -2,6 +2,7 @@
 // resource path through the archive that stands in for one of its folders.
 #include "platform/kit_archive.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -203,7 +204,7 @@ bool read_record(const Archive& a, const FileRecord& r, std::vector<uint8_t>& ou
 // file, its place there and the key; or, for a compressed member, its
 // unpacked bytes.
 struct MemberStream {
-  FILE* file;
+  int fd;  // -1 for a compressed member
   uint64_t start;
   uint64_t size;
   uint64_t pos;
@@ -216,10 +217,14 @@ ssize_t member_read(void* cookie, char* buf, size_t size) {
   const uint64_t left = m.size - m.pos;
   const size_t n = size < left ? size : static_cast<size_t>(left);
   if (n == 0) return 0;
-  if (!m.file) {
+  if (m.fd < 0) {
     std::memcpy(buf, m.bytes.data() + m.pos, n);
-  } else if (!read_at(m.file, m.start + m.pos, reinterpret_cast<uint8_t*>(buf), n, m.key)) {
-    return -1;
+  } else {
+    const ssize_t got = pread(m.fd, buf, n, static_cast<off_t>(m.start + m.pos));
+    if (got <= 0) return got;
+    archive_scramble(reinterpret_cast<uint8_t*>(buf), static_cast<size_t>(got), m.start + m.pos, m.key);
+    m.pos += static_cast<uint64_t>(got);
+    return got;
   }
   m.pos += n;
   return static_cast<ssize_t>(n);
@@ -237,20 +242,21 @@ int member_seek(void* cookie, off64_t* offset, int whence) {
 
 int member_close(void* cookie) {
   MemberStream* m = static_cast<MemberStream*>(cookie);
-  if (m->file) std::fclose(m->file);
+  if (m->fd >= 0) close(m->fd);
   delete m;
   return 0;
 }
 
 FILE* open_member(const Archive& a, const FileRecord& r) {
   MemberStream* m = new MemberStream{};
+  m->fd = -1;
   m->size = r.size;
   std::memcpy(m->key, a.key, sizeof m->key);
   bool ok;
   if (r.packed == ARCHIVE_UNCOMPRESSED) {
     m->start = static_cast<uint64_t>(a.data_offset) + r.data;
-    m->file = std::fopen(a.path.c_str(), "rb");
-    ok = m->file != nullptr;
+    m->fd = open(a.path.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = m->fd >= 0;
   } else {
     ok = read_record(a, r, m->bytes);
   }

@@ -299,9 +299,22 @@ int32_t kit_load_image_memory(const uint8_t* d, int32_t size) {
 }
 
 int32_t kit_load_image(const char* rel_path) {
-  static std::vector<uint8_t> data;  // every file read whole into one buffer, kept for the next
-  if (!kit_read_resource(rel_path, data, nullptr)) return -1;
-  return kit_load_image_memory(data.data(), static_cast<int32_t>(data.size()));
+  // Every file is read whole, in one read, into one buffer kept for the next
+  // (never cleared first); a picture in an archive comes through the same
+  // reader.
+  static std::unique_ptr<uint8_t[]> buf;
+  static size_t capacity = 0;
+  FILE* f = g.initialised ? kit_open_resource(rel_path, nullptr) : nullptr;
+  if (!f) return -1;
+  const long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  bool ok = size > 0 && size < (256L << 20) && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok && static_cast<size_t>(size) > capacity) {
+    buf.reset(new uint8_t[static_cast<size_t>(size)]);
+    capacity = static_cast<size_t>(size);
+  }
+  ok = ok && std::fread(buf.get(), 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+  std::fclose(f);
+  return ok ? kit_load_image_memory(buf.get(), static_cast<int32_t>(size)) : -1;
 }
 
 int32_t kit_sub_image(int32_t x, int32_t y, int32_t w, int32_t h, int32_t src) {
@@ -385,8 +398,8 @@ void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent) {
     if (!keyed) {
       std::memcpy(dst, src, sizeof(uint32_t) * n);
     } else {
-      for (int32_t i = 0; i < n; ++i)
-        if (src[i] != s->key) dst[i] = src[i];
+      const uint32_t key = s->key;
+      for (int32_t i = 0; i < n; ++i) dst[i] = src[i] != key ? src[i] : dst[i];  // a select the compiler widens
     }
   }
 }

@@ -18,15 +18,18 @@ namespace {
 
 SDL_Window* g_window = nullptr;
 SDL_Renderer* g_renderer = nullptr;
+SDL_Surface* g_surface = nullptr;  // the window's own pixels, when no renderer is used
 SDL_Texture* g_picture = nullptr;  // the game's 320×240 picture, scaled by the renderer
 SDL_Texture* g_window_texture = nullptr;  // a full 640×480 back buffer, made when first shown
 SDL_AudioDeviceID g_audio = 0;
 int32_t g_vsync = 0;
+int32_t g_software = 0;  // the renderer is SDL's software one
 int64_t g_next_frame = 0;  // monotonic nanoseconds at which the next frame may start
 char g_renderer_name[96] = "";
 
 constexpr int64_t FRAME_NS = 1000000000LL / 60;
-constexpr int64_t SPIN_NS = 200000;  // the last stretch of a wait is finished awake
+constexpr int64_t SPIN_NS = 50000;  // the last stretch of a wait is finished awake
+constexpr int64_t CATCH_UP_NS = 1000000;  // a late frame is made up by at most this a frame
 constexpr int32_t DEVICE_FRAMES = 1024;  // sample frames per device buffer: 23 ms
 
 // The game's scan codes (classic PC numbering) to SDL's.
@@ -54,10 +57,12 @@ int64_t now_ns() {
 
 // Waits for the next 60 Hz slot: asleep until just before it, then awake for
 // the last fraction of a millisecond, so frames come 1/60 s apart whether or
-// not the display waits for its refresh (and never faster with it).
+// not the display waits for its refresh (and never faster with it). A frame
+// that comes late is made up at most 1 ms a frame, so no interval is ever
+// much shorter than a frame; one a whole frame late restarts the schedule.
 void pace() {
-  int64_t now = now_ns();
-  if (g_next_frame == 0 || now > g_next_frame + FRAME_NS) g_next_frame = now;  // fell behind: restart
+  const int64_t now = now_ns();
+  if (g_next_frame == 0 || now > g_next_frame + FRAME_NS) g_next_frame = now;
   if (now < g_next_frame) {
     if (g_next_frame - now > SPIN_NS) {
       const int64_t wake = g_next_frame - SPIN_NS;
@@ -67,7 +72,9 @@ void pace() {
     }
     while (now_ns() < g_next_frame) sched_yield();
   }
+  const int64_t woke = now_ns();
   g_next_frame += FRAME_NS;
+  if (g_next_frame < woke + FRAME_NS - CATCH_UP_NS) g_next_frame = woke + FRAME_NS - CATCH_UP_NS;
 }
 
 // True when an OpenGL renderer draws on the processor (llvmpipe, softpipe,
@@ -91,7 +98,8 @@ bool have_gpu() {
 }
 
 // The renderer: SDL's choice when the user named one (SDL_RENDER_DRIVER) or a
-// GPU draws; SDL's software renderer when the only OpenGL is on the processor.
+// GPU draws. nullptr when the only OpenGL draws on the processor: the window's
+// own surface is then cheaper than any renderer.
 SDL_Renderer* make_renderer(const char** why) {
   const char* forced = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   SDL_Renderer* r = nullptr;
@@ -109,16 +117,23 @@ SDL_Renderer* make_renderer(const char** why) {
       *why = "the only OpenGL driver draws on the processor";
     }
   }
-  if (!r) {
-    // Straight into the window's own surface, not through a GL texture.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    r = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
-  }
   return r;
 }
 
+// The window's own surface (shared memory with the X server, not an OpenGL
+// texture) when its pixels are 32-bit RGB like the game's.
+SDL_Surface* window_surface() {
+  SDL_Surface* s = SDL_GetWindowSurface(g_window);
+  if (!s || !s->format || s->w != KIT_WINDOW_W || s->h != KIT_WINDOW_H) return nullptr;
+  const Uint32 f = s->format->format;
+  return f == SDL_PIXELFORMAT_RGB888 || f == SDL_PIXELFORMAT_ARGB8888 ? s : nullptr;
+}
+
+// Pixels are 0x00RRGGBB: a format without alpha, copied, never blended.
 SDL_Texture* make_texture(int32_t w, int32_t h) {
-  return SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_Texture* t = SDL_CreateTexture(g_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  return t;
 }
 
 void audio_callback(void*, Uint8* stream, int len) {
@@ -142,17 +157,27 @@ int32_t kit_sdl_init(const char* caption, char* error, int32_t error_size) {
   }
   const char* why = "";
   g_renderer = make_renderer(&why);
-  if (g_renderer) g_picture = make_texture(KIT_SCREEN_W, KIT_SCREEN_H);
-  if (!g_renderer || !g_picture) {
+  if (g_renderer) {
+    g_picture = make_texture(KIT_SCREEN_W, KIT_SCREEN_H);
+  } else {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    g_surface = window_surface();
+    if (!g_surface) g_renderer = SDL_CreateRenderer(g_window, -1, SDL_RENDERER_SOFTWARE);
+    if (g_renderer) g_picture = make_texture(KIT_SCREEN_W, KIT_SCREEN_H);
+  }
+  if (!g_surface && (!g_renderer || !g_picture)) {
     std::snprintf(error, static_cast<size_t>(error_size), "cannot draw to the window: %s",
                   SDL_GetError());
     kit_sdl_shutdown();
     return -1;
   }
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(g_renderer, &info);
-  g_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  std::snprintf(g_renderer_name, sizeof g_renderer_name, "%s", info.name ? info.name : "");
+  if (g_renderer) SDL_GetRendererInfo(g_renderer, &info);
+  // SDL's software renderer never waits for the display, whatever it reports.
+  g_vsync = g_renderer && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  g_software = g_renderer && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  std::snprintf(g_renderer_name, sizeof g_renderer_name, "%s",
+                g_surface ? "window surface" : (info.name ? info.name : ""));
   const char* log = std::getenv("NOVARETH_LOG_RENDERER");
   if (log && log[0] == '1')
     std::fprintf(stderr, "novareth: renderer %s%s (%s)\n", g_renderer_name, g_vsync ? " with vsync" : "", why);
@@ -197,6 +222,7 @@ void kit_sdl_shutdown() {
   if (g_window) SDL_DestroyWindow(g_window);
   g_picture = nullptr;
   g_window_texture = nullptr;
+  g_surface = nullptr;
   g_renderer = nullptr;
   g_window = nullptr;
   SDL_Quit();
@@ -207,7 +233,22 @@ void kit_sdl_shutdown() {
 namespace {
 SDL_Texture* g_shown = nullptr;  // the texture last drawn to the window
 
+void double_into(uint8_t* base, int32_t pitch, const uint32_t* pixels, int32_t pitch_pixels, int32_t w);
+
 void draw_picture(const uint32_t* pixels, int32_t pitch_pixels, int32_t w, int32_t h) {
+  if (g_software && w == KIT_SCREEN_W && h == KIT_SCREEN_H) {
+    // SDL's software renderer scales on the processor too, more slowly than
+    // a plain doubling: the picture is doubled into the window-size texture.
+    if (!g_window_texture) g_window_texture = make_texture(KIT_WINDOW_W, KIT_WINDOW_H);
+    void* out = nullptr;
+    int pitch = 0;
+    if (!g_window_texture || SDL_LockTexture(g_window_texture, nullptr, &out, &pitch) != 0) return;
+    double_into(static_cast<uint8_t*>(out), pitch, pixels, pitch_pixels, w);
+    SDL_UnlockTexture(g_window_texture);
+    SDL_RenderCopy(g_renderer, g_window_texture, nullptr, nullptr);
+    g_shown = g_window_texture;
+    return;
+  }
   SDL_Texture* tex = g_picture;
   if (w != KIT_SCREEN_W || h != KIT_SCREEN_H) {
     if (!g_window_texture) g_window_texture = make_texture(KIT_WINDOW_W, KIT_WINDOW_H);
@@ -220,14 +261,59 @@ void draw_picture(const uint32_t* pixels, int32_t pitch_pixels, int32_t w, int32
 }
 }  // namespace
 
+namespace {
+// The picture doubled (or the back buffer copied) into 640×480 pixels.
+void double_into(uint8_t* base, int32_t pitch, const uint32_t* pixels, int32_t pitch_pixels, int32_t w) {
+  for (int32_t y = 0; y < KIT_WINDOW_H; ++y) {
+    uint32_t* dst = reinterpret_cast<uint32_t*>(base + static_cast<size_t>(y) * pitch);
+    if (w == KIT_WINDOW_W) {
+      std::memcpy(dst, pixels + static_cast<size_t>(y) * pitch_pixels, sizeof(uint32_t) * KIT_WINDOW_W);
+    } else if (y & 1) {
+      std::memcpy(dst, base + static_cast<size_t>(y - 1) * pitch, sizeof(uint32_t) * KIT_WINDOW_W);
+    } else {
+      const uint32_t* src = pixels + static_cast<size_t>(y / 2) * pitch_pixels;
+      for (int32_t x = 0; x < KIT_SCREEN_W; ++x) {
+        const uint64_t pair = src[x] | (static_cast<uint64_t>(src[x]) << 32);
+        std::memcpy(dst + 2 * x, &pair, sizeof pair);
+      }
+    }
+  }
+}
+
+// Without a renderer: the picture doubled straight into the window's pixels.
+void copy_to_surface(const uint32_t* pixels, int32_t pitch_pixels, int32_t w, int32_t h) {
+  SDL_Surface* s = window_surface();
+  if (!s || (w != KIT_SCREEN_W && w != KIT_WINDOW_W) || (h != KIT_SCREEN_H && h != KIT_WINDOW_H)) return;
+  g_surface = s;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  double_into(static_cast<uint8_t*>(s->pixels), s->pitch, pixels, pitch_pixels, w);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  SDL_UpdateWindowSurface(g_window);
+}
+}  // namespace
+
 void kit_sdl_present(const uint32_t* pixels, int32_t pitch_pixels, int32_t w, int32_t h) {
-  if (!g_renderer) return;
-  draw_picture(pixels, pitch_pixels, w, h);
-  SDL_RenderPresent(g_renderer);
+  if (g_surface) {
+    copy_to_surface(pixels, pitch_pixels, w, h);
+  } else if (g_renderer) {
+    draw_picture(pixels, pitch_pixels, w, h);
+    SDL_RenderPresent(g_renderer);
+  } else {
+    return;
+  }
   pace();
 }
 
 int32_t kit_sdl_read_window(uint32_t* out) {
+  if (g_surface) {
+    // The window's own pixels, as last shown.
+    SDL_Surface* s = window_surface();
+    if (!s) return -1;
+    for (int32_t y = 0; y < KIT_WINDOW_H; ++y)
+      std::memcpy(out + static_cast<size_t>(y) * KIT_WINDOW_W, static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                  sizeof(uint32_t) * KIT_WINDOW_W);
+    return 0;
+  }
   // Draws the last picture again and reads what the renderer made of it.
   if (!g_renderer || !g_shown) return -1;
   SDL_RenderCopy(g_renderer, g_shown, nullptr, nullptr);

@@ -67,6 +67,7 @@ struct Sound {
 
 Sound g_sounds[KIT_MAX_SOUNDS];
 std::mutex g_lock;  // guards g_sounds against the device's callback
+int64_t g_mixed = 0;  // sample frames mixed since start-up
 
 Sound* slot(int32_t handle) {
   if (handle <= 0 || handle >= KIT_MAX_SOUNDS || !g_sounds[handle].used) return nullptr;
@@ -378,6 +379,7 @@ void mix_voice(Sound& s, Voice& v, int32_t* acc, int32_t n) {
 }
 
 void mix_locked(int16_t* out, int32_t frames) {
+  g_mixed += frames;
   int32_t acc[2 * MIX_CHUNK];
   for (int32_t done = 0; done < frames; done += MIX_CHUNK) {
     const int32_t n = frames - done < MIX_CHUNK ? frames - done : MIX_CHUNK;
@@ -558,6 +560,11 @@ void kit_mix(int16_t* out, int32_t frames) {
   if (frames <= 0) return;
   std::lock_guard<std::mutex> hold(g_lock);
   mix_locked(out, frames);
+}
+
+int64_t kit_sound_mixed_frames() {
+  std::lock_guard<std::mutex> hold(g_lock);
+  return g_mixed;
 }
 
 void kit_sound_advance_frame() { kit_mix(nullptr, FRAME_SAMPLES); }
