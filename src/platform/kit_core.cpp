@@ -399,7 +399,8 @@ void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent) {
       std::memcpy(dst, src, sizeof(uint32_t) * n);
     } else {
       const uint32_t key = s->key;
-      for (int32_t i = 0; i < n; ++i) dst[i] = src[i] != key ? src[i] : dst[i];  // a select the compiler widens
+      for (int32_t i = 0; i < n; ++i)
+        if (src[i] != key) dst[i] = src[i];
     }
   }
 }

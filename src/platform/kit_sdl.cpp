@@ -29,7 +29,7 @@ char g_renderer_name[96] = "";
 
 constexpr int64_t FRAME_NS = 1000000000LL / 60;
 constexpr int64_t SPIN_NS = 50000;  // the last stretch of a wait is finished awake
-constexpr int64_t CATCH_UP_NS = 1000000;  // a late frame is made up by at most this a frame
+constexpr int64_t CATCH_UP_NS = 900000;  // a late frame is made up by at most this a frame
 constexpr int32_t DEVICE_FRAMES = 1024;  // sample frames per device buffer: 23 ms
 
 // The game's scan codes (classic PC numbering) to SDL's.
@@ -58,7 +58,7 @@ int64_t now_ns() {
 // Waits for the next 60 Hz slot: asleep until just before it, then awake for
 // the last fraction of a millisecond, so frames come 1/60 s apart whether or
 // not the display waits for its refresh (and never faster with it). A frame
-// that comes late is made up at most 1 ms a frame, so no interval is ever
+// that comes late is made up at most 0.9 ms a frame, so no interval is ever
 // much shorter than a frame; one a whole frame late restarts the schedule.
 void pace() {
   const int64_t now = now_ns();
