@@ -3,6 +3,7 @@
 // the sounds and the mixer in kit_sound.cpp.
 #include "platform/kit.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -44,13 +45,61 @@ struct KitState {
 
 KitState g;
 KitImage g_images[KIT_MAX_IMAGES];
-// Pixel storage of a root image. A new one is not cleared: a decoded picture
-// writes every pixel, and a drawable image is cleared by kit_make_image.
+// Pictures live until kit_shutdown, so their pixels are taken one after
+// another from one region in large pages: the sheets loaded at start-up then
+// cost a few page faults instead of thousands. Reserved, not committed; only
+// what is used becomes resident.
+constexpr size_t ARENA_BYTES = size_t{96} << 20;
+constexpr size_t LARGE_PAGE = size_t{2} << 20;
+uint8_t* g_arena_map = nullptr;  // the mapping, and its 2 MB-aligned start
+uint8_t* g_arena = nullptr;
+size_t g_arena_used = 0;
+
+void arena_open() {
+  if (g_arena_map) return;
+  void* m = mmap(nullptr, ARENA_BYTES + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (m == MAP_FAILED) return;
+  g_arena_map = static_cast<uint8_t*>(m);
+  const uintptr_t at = (reinterpret_cast<uintptr_t>(m) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+  g_arena = reinterpret_cast<uint8_t*>(at);
+  madvise(g_arena, ARENA_BYTES, MADV_HUGEPAGE);
+  g_arena_used = 0;
+}
+
+void arena_close() {
+  if (g_arena_map) munmap(g_arena_map, ARENA_BYTES + LARGE_PAGE);
+  g_arena_map = g_arena = nullptr;
+  g_arena_used = 0;
+}
+
+uint32_t* arena_take(size_t pixels) {
+  const size_t bytes = (pixels * sizeof(uint32_t) + 63) & ~size_t{63};
+  if (!g_arena || bytes > ARENA_BYTES - g_arena_used) return nullptr;
+  uint32_t* p = reinterpret_cast<uint32_t*>(g_arena + g_arena_used);
+  g_arena_used += bytes;
+  return p;
+}
+
+// Pixel storage of a root image: from the region, or the heap when it is
+// full. A new one is not cleared: a decoded picture writes every pixel, and
+// a drawable image is cleared by kit_make_image.
 struct Pixels {
-  std::unique_ptr<uint32_t[]> p;
-  uint32_t* data() { return p.get(); }
-  void allocate(size_t n) { p.reset(new uint32_t[n]); }
-  void clear() { p.reset(); }
+  uint32_t* p = nullptr;
+  bool owned = false;
+  uint32_t* data() { return p; }
+  void allocate(size_t n) {
+    clear();
+    p = arena_take(n);
+    if (!p) {
+      p = new uint32_t[n];
+      owned = true;
+    }
+  }
+  void clear() {
+    if (owned) delete[] p;
+    p = nullptr;
+    owned = false;
+  }
   void shrink_to_fit() {}
 };
 Pixels g_pixels[KIT_MAX_IMAGES];  // storage of root images only
@@ -200,6 +249,8 @@ int32_t kit_init() {
   }
   for (auto& img : g_images) img = KitImage{};
   for (auto& p : g_pixels) p.clear();
+  arena_close();
+  arena_open();
   g_next_image = 1;
   g_pixels[0].allocate(static_cast<size_t>(KIT_WINDOW_W) * KIT_WINDOW_H);
   std::memset(g_pixels[0].data(), 0, sizeof(uint32_t) * KIT_WINDOW_W * KIT_WINDOW_H);
@@ -227,6 +278,7 @@ void kit_shutdown() {
     p.clear();
     p.shrink_to_fit();
   }
+  arena_close();
   g.initialised = 0;
 }
 
