@@ -57,6 +57,7 @@ TEST_F(Frame, FillCoversOnlyTheFieldOutsideBattle) {
 
 TEST_F(Frame, EveryOffScreenPixelBecomesOneTwoByTwoBlock) {
   scene_no = SCENE_TITLE;
+  kit_headless_set_doubling(1);
   begin_frame();
   // A pattern where every pixel differs from its neighbours.
   for (int32_t y = 0; y < KIT_SCREEN_H; y += 3)

@@ -79,9 +79,18 @@ void kit_present();
 // 0 normally; nonzero once the window has been closed, and on every call after.
 int32_t kit_pump();
 // Shows a KIT_SCREEN_W × KIT_SCREEN_H image doubled in the window (nearest
-// neighbour), then presents as kit_present does. The draw target is left on
-// the back buffer.
+// neighbour), then presents as kit_present does. The SDL backend hands the
+// picture to the renderer, which scales it; the headless backend keeps it as
+// the shown picture and doubles it into the back buffer only when asked
+// (kit_headless_set_doubling). The draw target is left on the back buffer.
 void kit_present_image(int32_t image);
+// The window's 640×480 pixels (0xAARRGGBB) as last shown: read back from the
+// renderer (SDL), or the back buffer (headless, with doubling on). 0 on
+// success.
+int32_t kit_window_pixels(uint32_t* out);
+// The renderer drawing the window ("software", "opengl", ...; "headless").
+// NOVARETH_LOG_RENDERER=1 prints the choice and its reason at start-up.
+const char* kit_renderer();
 
 // ---- keyboard ----------------------------------------------------------------
 // Keys are named by the classic PC scan codes (Z 44, X 45, C 46, T 20,
@@ -106,9 +115,15 @@ int32_t kit_sound_position(int32_t handle);
 int32_t kit_sound_length(int32_t handle);
 // Number of sound handles currently loaded (tests).
 int32_t kit_sound_count();
-// Mixes n stereo frames of everything playing into out (interleaved L R).
-// The backends call it; tests may call it to hear what is playing.
+// Mixes n stereo frames of everything playing into out (interleaved L R;
+// nullptr only moves time on). The SDL backend's device callback calls it on
+// the audio thread, the headless backend once a frame (735 frames); tests
+// may call it to hear what is playing. Safe to call from another thread than
+// the other sound functions.
 void kit_mix(int16_t* out, int32_t frames);
+// Sample frames mixed since start-up (measurements: with a device, the
+// position in what the device has been given).
+int64_t kit_sound_mixed_frames();
 
 // ---- headless backend -----------------------------------------------------------
 // Called at the end of every kit_present, before the keys are read for the next
@@ -119,8 +134,13 @@ void kit_set_frame_hook(KitFrameHook hook, void* user);
 void kit_headless_set_key(int32_t scan_code, int32_t down);
 void kit_headless_release_all();
 void kit_headless_close_window();  // makes kit_pump report a closed window
-// The last presented picture, 320×240 pixels of 0xRRGGBB, read back from the
-// 640×480 back buffer.
+// On: every kit_present_image also doubles the picture into the 640×480 back
+// buffer (tests of the window copy). Off after kit_init.
+void kit_headless_set_doubling(int32_t on);
+// On: the SDL backend too reads its keys from kit_headless_set_key instead of
+// the keyboard, so a measurement can drive the real window frame by frame.
+void kit_set_scripted_keys(int32_t on);
+// The last presented picture, 320×240 pixels of 0xRRGGBB.
 const uint32_t* kit_headless_frame();
 int64_t kit_frame_count();  // presents since kit_init
 

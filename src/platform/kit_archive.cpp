@@ -2,6 +2,7 @@
 // resource path through the archive that stands in for one of its folders.
 #include "platform/kit_archive.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -161,7 +162,8 @@ bool find_in_dir(const Archive& a, uint32_t dir, const char* comp, size_t len, b
   return false;
 }
 
-bool read_member(Archive& a, const std::string& member, std::vector<uint8_t>& out) {
+// Finds a member's record by its path inside the archive.
+bool find_member(const Archive& a, const std::string& member, FileRecord& found) {
   uint32_t dir = 0;
   size_t i = 0;
   if (!member.empty() && (member[0] == '/' || member[0] == '\\')) i = 1;  // the root
@@ -170,20 +172,7 @@ bool read_member(Archive& a, const std::string& member, std::vector<uint8_t>& ou
     const bool last = j == std::string::npos;
     if (last) j = member.size();
     const std::string comp = member.substr(i, j - i);
-    if (last) {
-      FileRecord r;
-      if (comp.empty() || !find_in_dir(a, dir, comp.data(), comp.size(), false, r)) return false;
-      const uint64_t at = static_cast<uint64_t>(a.data_offset) + r.data;
-      if (r.size > (256u << 20)) return false;
-      if (r.packed == ARCHIVE_UNCOMPRESSED) {
-        out.assign(r.size, 0);
-        return r.size == 0 || read_at(a.file, at, out.data(), r.size, a.key);
-      }
-      if (r.packed > (256u << 20)) return false;
-      std::vector<uint8_t> packed(r.packed);
-      if (!read_at(a.file, at, packed.data(), packed.size(), a.key)) return false;
-      return archive_decompress(packed.data(), packed.size(), out) && out.size() == r.size;
-    }
+    if (last) return !comp.empty() && find_in_dir(a, dir, comp.data(), comp.size(), false, found);
     if (comp == "..") {
       const uint8_t* d = table_at(a, static_cast<uint64_t>(a.dir_table) + dir, 16);
       if (!d || rd32(d + 4) == ARCHIVE_NO_PARENT) return false;
@@ -197,15 +186,97 @@ bool read_member(Archive& a, const std::string& member, std::vector<uint8_t>& ou
   }
 }
 
+// Reads a member whole (unpacked when it was stored compressed).
+bool read_record(const Archive& a, const FileRecord& r, std::vector<uint8_t>& out) {
+  const uint64_t at = static_cast<uint64_t>(a.data_offset) + r.data;
+  if (r.size > (256u << 20)) return false;
+  if (r.packed == ARCHIVE_UNCOMPRESSED) {
+    out.resize(r.size);
+    return r.size == 0 || read_at(a.file, at, out.data(), r.size, a.key);
+  }
+  if (r.packed > (256u << 20)) return false;
+  std::vector<uint8_t> packed(r.packed);
+  if (!read_at(a.file, at, packed.data(), packed.size(), a.key)) return false;
+  return archive_decompress(packed.data(), packed.size(), out) && out.size() == r.size;
+}
+
+// A member opened for reading as it plays: its own handle on the archive
+// file, its place there and the key; or, for a compressed member, its
+// unpacked bytes.
+struct MemberStream {
+  int fd;  // -1 for a compressed member
+  uint64_t start;
+  uint64_t size;
+  uint64_t pos;
+  uint8_t key[ARCHIVE_KEY_SIZE];
+  std::vector<uint8_t> bytes;  // a compressed member, unpacked
+};
+
+ssize_t member_read(void* cookie, char* buf, size_t size) {
+  MemberStream& m = *static_cast<MemberStream*>(cookie);
+  const uint64_t left = m.size - m.pos;
+  const size_t n = size < left ? size : static_cast<size_t>(left);
+  if (n == 0) return 0;
+  if (m.fd < 0) {
+    std::memcpy(buf, m.bytes.data() + m.pos, n);
+  } else {
+    const ssize_t got = pread(m.fd, buf, n, static_cast<off_t>(m.start + m.pos));
+    if (got <= 0) return got;
+    archive_scramble(reinterpret_cast<uint8_t*>(buf), static_cast<size_t>(got), m.start + m.pos, m.key);
+    m.pos += static_cast<uint64_t>(got);
+    return got;
+  }
+  m.pos += n;
+  return static_cast<ssize_t>(n);
+}
+
+int member_seek(void* cookie, off64_t* offset, int whence) {
+  MemberStream& m = *static_cast<MemberStream*>(cookie);
+  const int64_t from = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(m.pos) : static_cast<int64_t>(m.size);
+  const int64_t to = from + *offset;
+  if (to < 0 || to > static_cast<int64_t>(m.size)) return -1;
+  m.pos = static_cast<uint64_t>(to);
+  *offset = to;
+  return 0;
+}
+
+int member_close(void* cookie) {
+  MemberStream* m = static_cast<MemberStream*>(cookie);
+  if (m->fd >= 0) close(m->fd);
+  delete m;
+  return 0;
+}
+
+FILE* open_member(const Archive& a, const FileRecord& r) {
+  MemberStream* m = new MemberStream{};
+  m->fd = -1;
+  m->size = r.size;
+  std::memcpy(m->key, a.key, sizeof m->key);
+  bool ok;
+  if (r.packed == ARCHIVE_UNCOMPRESSED) {
+    m->start = static_cast<uint64_t>(a.data_offset) + r.data;
+    m->fd = open(a.path.c_str(), O_RDONLY | O_CLOEXEC);
+    ok = m->fd >= 0;
+  } else {
+    ok = read_record(a, r, m->bytes);
+  }
+  FILE* f = ok ? fopencookie(m, "rb", cookie_io_functions_t{member_read, nullptr, member_seek, member_close}) : nullptr;
+  if (!f) member_close(m);
+  return f;
+}
+
 bool read_plain(const std::string& path, std::vector<uint8_t>& out) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
-  out.clear();
-  uint8_t buf[65536];
-  size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0 && out.size() < (256u << 20)) out.insert(out.end(), buf, buf + n);
+  // The whole file in one read, into the caller's buffer.
+  const long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  const bool ok = size >= 0 && size < (256L << 20) && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok) {
+    out.resize(static_cast<size_t>(size));
+    out.resize(size > 0 ? std::fread(out.data(), 1, out.size(), f) : 0);
+  }
   std::fclose(f);
-  return out.size() < (256u << 20);
+  return ok;
 }
 
 // Tidies a path into an absolute one: the current folder in front of a
@@ -387,11 +458,13 @@ void archive_compress(const uint8_t* data, size_t size, std::vector<uint8_t>& ou
   out[8] = esc;
 }
 
-bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* from_archive, bool plain) {
-  if (from_archive) *from_archive = false;
-  char full[1280];
-  if (!rel_path || kit_resolve_path(rel_path, full, sizeof full) != 0) return false;
-  const std::string path = normalise(full);
+namespace {
+
+// Serves a resource path from the archive standing in for one of its
+// folders: finds the member and hands it to `take`. 1 served, 0 the archive
+// lacks it or `take` failed, -1 no archive stands in (the plain file is meant).
+template <typename Take>
+int32_t serve_from_archive(const std::string& path, bool* from_archive, Take take) {
   if (kit_archive_use()) {
     const std::string ext = kit_archive_ext()[0] ? kit_archive_ext() : "dat";
     // Only folders inside the game's own folder may stand in as archives.
@@ -403,13 +476,14 @@ bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* fr
       g_last_archive = a;
       if (from_archive) *from_archive = true;
       ++g_archives[a].use_count;
-      const bool ok = read_member(g_archives[a], path.substr(prefix.size() + 1), out);
+      FileRecord r;
+      const bool ok = find_member(g_archives[a], path.substr(prefix.size() + 1), r) && take(g_archives[a], r);
       --g_archives[a].use_count;
       return ok ? 1 : 0;
     };
     if (!g_last_prefix.empty() && path.compare(0, g_last_prefix.size() + 1, g_last_prefix + "/") == 0) {
       const int r = try_prefix(g_last_prefix);
-      if (r >= 0) return r == 1;
+      if (r >= 0) return r;
     }
     // Folders below the game's own: from just after its name (a path outside
     // it has none).
@@ -417,10 +491,38 @@ bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* fr
     for (size_t j = start; j < path.size(); ++j) {
       if (path[j] != '/') continue;
       const int r = try_prefix(path.substr(0, j));
-      if (r >= 0) return r == 1;  // a member missing from its archive is not looked for elsewhere
+      if (r >= 0) return r;  // a member missing from its archive is not looked for elsewhere
     }
   }
+  return -1;
+}
+
+}  // namespace
+
+bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* from_archive, bool plain) {
+  if (from_archive) *from_archive = false;
+  char full[1280];
+  if (!rel_path || kit_resolve_path(rel_path, full, sizeof full) != 0) return false;
+  const std::string path = normalise(full);
+  const int32_t served = serve_from_archive(path, from_archive, [&](const Archive& a, const FileRecord& r) {
+    return read_record(a, r, out);
+  });
+  if (served >= 0) return served == 1;
   return plain && read_plain(path, out);
+}
+
+FILE* kit_open_resource(const char* rel_path, bool* from_archive) {
+  if (from_archive) *from_archive = false;
+  char full[1280];
+  if (!rel_path || kit_resolve_path(rel_path, full, sizeof full) != 0) return nullptr;
+  const std::string path = normalise(full);
+  FILE* f = nullptr;
+  const int32_t served = serve_from_archive(path, from_archive, [&](const Archive& a, const FileRecord& r) {
+    f = open_member(a, r);
+    return f != nullptr;
+  });
+  if (served >= 0) return f;
+  return std::fopen(path.c_str(), "rb");
 }
 
 void kit_close_archives() {

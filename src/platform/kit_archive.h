@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 constexpr uint16_t ARCHIVE_MAGIC = 0x5844;
@@ -40,5 +41,10 @@ void archive_compress(const uint8_t* data, size_t size, std::vector<uint8_t>& ou
 // (the caller opens the plain file its own way).
 bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* from_archive,
                        bool read_plain = true);
+// Opens a resource to be read as it plays (music): the plain file, or the
+// member of the archive standing in for its folder, read in place when it is
+// stored as it is (compressed members are unpacked into memory first).
+// nullptr when it cannot be opened; the caller closes it with fclose.
+FILE* kit_open_resource(const char* rel_path, bool* from_archive);
 // Forgets every opened archive (shut-down and tests).
 void kit_close_archives();

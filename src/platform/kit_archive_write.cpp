@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -62,6 +63,14 @@ bool read_all(const std::string& path, std::vector<uint8_t>& out) {
   return true;
 }
 
+bool is_sound(const std::string& name) {
+  const size_t n = name.size();
+  if (n < 4) return false;
+  std::string ext = name.substr(n - 4);
+  for (char& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return ext == ".wav" || ext == ".mp3";
+}
+
 }  // namespace
 
 bool archive_build(const char* folder, const char* key_string, bool compress, std::vector<uint8_t>& out) {
@@ -109,8 +118,11 @@ bool archive_build(const char* folder, const char* key_string, bool compress, st
         put32(rec, 4, 0x20);
         put32(rec, 32, static_cast<uint32_t>(data.size()));
         put32(rec, 36, static_cast<uint32_t>(bytes.size()));
-        if (compress) archive_compress(bytes.data(), bytes.size(), packed);
-        if (compress && packed.size() < bytes.size()) {
+        // Sounds are stored as they are, so music can be read in place while
+        // it plays.
+        const bool pack_it = compress && !is_sound(c.name);
+        if (pack_it) archive_compress(bytes.data(), bytes.size(), packed);
+        if (pack_it && packed.size() < bytes.size()) {
           put32(rec, 40, static_cast<uint32_t>(packed.size()));
           data.insert(data.end(), packed.begin(), packed.end());
         } else {

@@ -3,10 +3,13 @@
 // the sounds and the mixer in kit_sound.cpp.
 #include "platform/kit.h"
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/kit_archive.h"
@@ -34,12 +37,73 @@ struct KitState {
   KitFrameHook hook = nullptr;
   void* hook_user = nullptr;
   uint8_t headless_keys[256] = {};
+  int32_t doubling = 0;
+  int64_t quit_after = 0;
+  int32_t scripted_keys = 0;  // SDL: keys come from kit_headless_set_key (measurement drivers)  // SDL: the window reports closed after this many frames (0 never)  // headless: also double each presented picture into the back buffer
   int32_t logging = 0;
 };
 
 KitState g;
 KitImage g_images[KIT_MAX_IMAGES];
-std::vector<uint32_t> g_pixels[KIT_MAX_IMAGES];  // storage of root images only
+// Pictures live until kit_shutdown, so their pixels are taken one after
+// another from one region in large pages: the sheets loaded at start-up then
+// cost a few page faults instead of thousands. Reserved, not committed; only
+// what is used becomes resident.
+constexpr size_t ARENA_BYTES = size_t{96} << 20;
+constexpr size_t LARGE_PAGE = size_t{2} << 20;
+uint8_t* g_arena_map = nullptr;  // the mapping, and its 2 MB-aligned start
+uint8_t* g_arena = nullptr;
+size_t g_arena_used = 0;
+
+void arena_open() {
+  if (g_arena_map) return;
+  void* m = mmap(nullptr, ARENA_BYTES + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (m == MAP_FAILED) return;
+  g_arena_map = static_cast<uint8_t*>(m);
+  const uintptr_t at = (reinterpret_cast<uintptr_t>(m) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+  g_arena = reinterpret_cast<uint8_t*>(at);
+  madvise(g_arena, ARENA_BYTES, MADV_HUGEPAGE);
+  g_arena_used = 0;
+}
+
+void arena_close() {
+  if (g_arena_map) munmap(g_arena_map, ARENA_BYTES + LARGE_PAGE);
+  g_arena_map = g_arena = nullptr;
+  g_arena_used = 0;
+}
+
+uint32_t* arena_take(size_t pixels) {
+  const size_t bytes = (pixels * sizeof(uint32_t) + 63) & ~size_t{63};
+  if (!g_arena || bytes > ARENA_BYTES - g_arena_used) return nullptr;
+  uint32_t* p = reinterpret_cast<uint32_t*>(g_arena + g_arena_used);
+  g_arena_used += bytes;
+  return p;
+}
+
+// Pixel storage of a root image: from the region, or the heap when it is
+// full. A new one is not cleared: a decoded picture writes every pixel, and
+// a drawable image is cleared by kit_make_image.
+struct Pixels {
+  uint32_t* p = nullptr;
+  bool owned = false;
+  uint32_t* data() { return p; }
+  void allocate(size_t n) {
+    clear();
+    p = arena_take(n);
+    if (!p) {
+      p = new uint32_t[n];
+      owned = true;
+    }
+  }
+  void clear() {
+    if (owned) delete[] p;
+    p = nullptr;
+    owned = false;
+  }
+  void shrink_to_fit() {}
+};
+Pixels g_pixels[KIT_MAX_IMAGES];  // storage of root images only
+uint8_t g_drawn_into[KIT_MAX_IMAGES];  // 1 once a root has been a draw target
 int32_t g_next_image = 1;                        // 0 is the back buffer
 uint32_t g_frame[KIT_SCREEN_W * KIT_SCREEN_H];
 int32_t g_frame_stale = 0;
@@ -69,8 +133,9 @@ int32_t new_image_slot() {
 int32_t make_root(int32_t w, int32_t h) {
   int32_t handle = new_image_slot();
   if (handle < 0) return -1;
-  g_pixels[handle].assign(static_cast<size_t>(w) * h, 0u);
-  g_images[handle] = KitImage{1, handle, 0, 0, w, h, 0, 0};
+  g_pixels[handle].allocate(static_cast<size_t>(w) * h);
+  g_images[handle] = KitImage{1, handle, 0, 0, w, h, 0, 0, -1};
+  g_drawn_into[handle] = 0;
   return handle;
 }
 
@@ -101,6 +166,25 @@ int32_t clip_to_target(int32_t& x1, int32_t& y1, int32_t& x2, int32_t& y2, const
   if (x2 > t->w) x2 = t->w;
   if (y2 > t->h) y2 = t->h;
   return x1 < x2 && y1 < y2;
+}
+
+// True when a keyed picture has no pixel of its key colour, so drawing it
+// with the key is a plain copy (the title picture). Found on its first keyed
+// draw and kept, unless its sheet is ever drawn into.
+bool opaque(KitImage* s) {
+  if (g_drawn_into[s->root]) return false;
+  if (s->opaque < 0) {
+    s->opaque = 1;
+    for (int32_t y = 0; y < s->h && s->opaque; ++y) {
+      const uint32_t* row = kit_image_row(s, y);
+      for (int32_t x = 0; x < s->w; ++x)
+        if (row[x] == s->key) {
+          s->opaque = 0;
+          break;
+        }
+    }
+  }
+  return s->opaque == 1;
 }
 
 }  // namespace
@@ -159,12 +243,19 @@ int32_t kit_init() {
   if (g.backend == KIT_BACKEND_SDL) {
     if (kit_sdl_init(g.caption, g.error, sizeof g.error) != 0) return -1;
     kit_sdl_audio_open();
+    // Measurements run the real program for a set number of frames.
+    const char* quit = std::getenv("NOVARETH_QUIT_AFTER");
+    g.quit_after = quit ? std::atoll(quit) : 0;
   }
   for (auto& img : g_images) img = KitImage{};
   for (auto& p : g_pixels) p.clear();
+  arena_close();
+  arena_open();
   g_next_image = 1;
-  g_pixels[0].assign(static_cast<size_t>(KIT_WINDOW_W) * KIT_WINDOW_H, 0u);
-  g_images[0] = KitImage{1, 0, 0, 0, KIT_WINDOW_W, KIT_WINDOW_H, 0, 0};
+  g_pixels[0].allocate(static_cast<size_t>(KIT_WINDOW_W) * KIT_WINDOW_H);
+  std::memset(g_pixels[0].data(), 0, sizeof(uint32_t) * KIT_WINDOW_W * KIT_WINDOW_H);
+  g_images[0] = KitImage{1, 0, 0, 0, KIT_WINDOW_W, KIT_WINDOW_H, 0, 0, -1};
+  g.doubling = 0;
   g.target = KIT_BACK_BUFFER;
   g.closed = 0;
   g.frames = 0;
@@ -187,6 +278,7 @@ void kit_shutdown() {
     p.clear();
     p.shrink_to_fit();
   }
+  arena_close();
   g.initialised = 0;
 }
 
@@ -201,7 +293,9 @@ void kit_set_transparent_color(int32_t r, int32_t g_, int32_t b) {
 
 int32_t kit_make_image(int32_t w, int32_t h) {
   if (!g.initialised || w <= 0 || h <= 0 || w > KIT_MAX_IMAGE_SIDE || h > KIT_MAX_IMAGE_SIDE) return -1;
-  return make_root(w, h);
+  const int32_t handle = make_root(w, h);
+  if (handle > 0) std::memset(g_pixels[handle].data(), 0, sizeof(uint32_t) * static_cast<size_t>(w) * h);
+  return handle;
 }
 
 int32_t kit_load_image_memory(const uint8_t* d, int32_t size) {
@@ -257,9 +351,22 @@ int32_t kit_load_image_memory(const uint8_t* d, int32_t size) {
 }
 
 int32_t kit_load_image(const char* rel_path) {
-  std::vector<uint8_t> data;
-  if (!kit_read_resource(rel_path, data, nullptr)) return -1;
-  return kit_load_image_memory(data.data(), static_cast<int32_t>(data.size()));
+  // Every file is read whole, in one read, into one buffer kept for the next
+  // (never cleared first); a picture in an archive comes through the same
+  // reader.
+  static std::unique_ptr<uint8_t[]> buf;
+  static size_t capacity = 0;
+  FILE* f = g.initialised ? kit_open_resource(rel_path, nullptr) : nullptr;
+  if (!f) return -1;
+  const long size = std::fseek(f, 0, SEEK_END) == 0 ? std::ftell(f) : -1;
+  bool ok = size > 0 && size < (256L << 20) && std::fseek(f, 0, SEEK_SET) == 0;
+  if (ok && static_cast<size_t>(size) > capacity) {
+    buf.reset(new uint8_t[static_cast<size_t>(size)]);
+    capacity = static_cast<size_t>(size);
+  }
+  ok = ok && std::fread(buf.get(), 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
+  std::fclose(f);
+  return ok ? kit_load_image_memory(buf.get(), static_cast<int32_t>(size)) : -1;
 }
 
 int32_t kit_sub_image(int32_t x, int32_t y, int32_t w, int32_t h, int32_t src) {
@@ -272,7 +379,7 @@ int32_t kit_sub_image(int32_t x, int32_t y, int32_t w, int32_t h, int32_t src) {
   int32_t handle = new_image_slot();
   if (handle < 0) return -1;
   s = kit_image_slot(src);
-  g_images[handle] = KitImage{1, s->root, s->x0 + x1, s->y0 + y1, x2 - x1, y2 - y1, s->keyed, s->key};
+  g_images[handle] = KitImage{1, s->root, s->x0 + x1, s->y0 + y1, x2 - x1, y2 - y1, s->keyed, s->key, -1};
   return handle;
 }
 
@@ -291,7 +398,9 @@ int32_t kit_image_pixel(int32_t handle, int32_t x, int32_t y) {
 }
 
 void kit_select_target(int32_t handle) {
-  if (kit_image_slot(handle)) g.target = handle;
+  if (!kit_image_slot(handle)) return;
+  g.target = handle;
+  g_drawn_into[g_images[handle].root] = 1;
 }
 int32_t kit_target() { return g.target; }
 
@@ -333,7 +442,7 @@ void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent) {
   log_draw(KIT_OP_DRAW, handle, x, y, x + s->w, y + s->h, transparent, 0);
   int32_t x1 = x, y1 = y, x2 = x + s->w, y2 = y + s->h;
   if (!clip_to_target(x1, y1, x2, y2, t)) return;
-  const bool keyed = transparent && s->keyed;
+  const bool keyed = transparent && s->keyed && !opaque(s);
   for (int32_t dy = y1; dy < y2; ++dy) {
     const uint32_t* src = kit_image_row(s, dy - y) + (x1 - x);
     uint32_t* dst = kit_image_row(t, dy) + x1;
@@ -341,8 +450,9 @@ void kit_draw(int32_t x, int32_t y, int32_t handle, int32_t transparent) {
     if (!keyed) {
       std::memcpy(dst, src, sizeof(uint32_t) * n);
     } else {
+      const uint32_t key = s->key;
       for (int32_t i = 0; i < n; ++i)
-        if (src[i] != s->key) dst[i] = src[i];
+        if (src[i] != key) dst[i] = src[i];
     }
   }
 }
@@ -400,35 +510,73 @@ void kit_draw_stretched(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t 
 }
 
 // ---- frames, keys, hook ----------------------------------------------------------------
+namespace {
+// Time moves on by one frame: sounds without a device, the count, the hook.
+void end_frame() {
+  if (g.backend == KIT_BACKEND_SDL)
+    kit_sdl_audio_frame();
+  else
+    kit_sound_advance_frame();
+  ++g.frames;
+  if (g.hook) g.hook(g.hook_user);
+}
+}  // namespace
+
 void kit_present() {
   if (!g.initialised) return;
   const KitImage* back = &g_images[0];
   if (g.backend == KIT_BACKEND_SDL) {
-    kit_sdl_present(g_pixels[0].data(), back->w);
-    kit_sdl_audio_feed();
+    kit_sdl_present(g_pixels[0].data(), back->w, back->w, back->h);
   } else {
     g_frame_stale = 1;  // read back from the back buffer when someone asks
-    kit_sound_advance_frame();
   }
-  ++g.frames;
-  if (g.hook) g.hook(g.hook_user);
+  end_frame();
 }
 
 void kit_present_image(int32_t image) {
-  kit_select_target(KIT_BACK_BUFFER);
-  kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, image, 0);
-  kit_present();
+  const KitImage* img = image > 0 ? kit_image_slot(image) : nullptr;
+  g.target = KIT_BACK_BUFFER;
+  if (!g.initialised || !img || img->w != KIT_SCREEN_W || img->h != KIT_SCREEN_H) {
+    kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, image, 0);
+    kit_present();
+    return;
+  }
+  if (g.backend == KIT_BACKEND_SDL) {
+    // The renderer scales the game-size picture to the window.
+    kit_sdl_present(kit_image_row(img, 0), kit_root_stride(img->root), img->w, img->h);
+  } else {
+    for (int32_t y = 0; y < KIT_SCREEN_H; ++y) {
+      const uint32_t* src = kit_image_row(img, y);
+      for (int32_t x = 0; x < KIT_SCREEN_W; ++x) g_frame[y * KIT_SCREEN_W + x] = src[x] & 0xFFFFFFu;
+    }
+    g_frame_stale = 0;
+    if (g.doubling) kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, image, 0);
+  }
+  end_frame();
 }
+
+void kit_headless_set_doubling(int32_t on) { g.doubling = on; }
+void kit_set_scripted_keys(int32_t on) { g.scripted_keys = on; }
+
+int32_t kit_window_pixels(uint32_t* out) {
+  if (!g.initialised || !out) return -1;
+  if (g.backend == KIT_BACKEND_SDL) return kit_sdl_read_window(out);
+  std::memcpy(out, g_pixels[0].data(), sizeof(uint32_t) * KIT_WINDOW_W * KIT_WINDOW_H);
+  return 0;
+}
+
+const char* kit_renderer() { return g.backend == KIT_BACKEND_SDL ? kit_sdl_renderer_name() : "headless"; }
 
 int32_t kit_pump() {
   if (!g.initialised) return 1;
   if (g.backend == KIT_BACKEND_SDL && !g.closed && kit_sdl_pump()) g.closed = 1;
+  if (g.quit_after > 0 && g.frames >= g.quit_after) g.closed = 1;
   return g.closed;
 }
 
 int32_t kit_key_down(int32_t scan_code) {
   if (scan_code < 0 || scan_code > 255) return 0;
-  if (g.backend == KIT_BACKEND_SDL) return kit_sdl_key_down(scan_code);
+  if (g.backend == KIT_BACKEND_SDL && !g.scripted_keys) return kit_sdl_key_down(scan_code);
   return g.headless_keys[scan_code] ? 1 : 0;
 }
 

@@ -9,6 +9,7 @@ struct KitImage {
   int32_t w, h;
   int32_t keyed;   // 1 when the colour key applies to this picture
   uint32_t key;    // 0xRRGGBB of the key at load time
+  int32_t opaque;  // 1 no pixel has the key colour, 0 some has, -1 not yet looked
 };
 
 KitImage* kit_image_slot(int32_t handle);  // nullptr for an invalid handle
@@ -18,11 +19,16 @@ int32_t kit_root_stride(int32_t root);
 // Backend hooks, implemented by kit_sdl.cpp.
 int32_t kit_sdl_init(const char* caption, char* error, int32_t error_size);
 void kit_sdl_shutdown();
-void kit_sdl_present(const uint32_t* pixels, int32_t pitch_pixels);
+// Shows a picture of w×h (the game's 320×240, or the 640×480 back buffer)
+// scaled to the window, then paces to 60 frames a second.
+void kit_sdl_present(const uint32_t* pixels, int32_t pitch_pixels, int32_t w, int32_t h);
+// The window as the renderer draws the last picture, 640×480 0xAARRGGBB.
+int32_t kit_sdl_read_window(uint32_t* out);
+const char* kit_sdl_renderer_name();
 int32_t kit_sdl_pump();
 int32_t kit_sdl_key_down(int32_t scan_code);
 int32_t kit_sdl_audio_open();
-void kit_sdl_audio_feed();  // tops up the device queue from kit_mix
+void kit_sdl_audio_frame();  // without a device: one frame of sound time
 
 // Sound side, implemented by kit_sound.cpp.
 void kit_sound_advance_frame();  // headless and silent: one frame of time

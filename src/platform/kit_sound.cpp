@@ -1,14 +1,23 @@
-// Platform layer: sounds and the mixer. Every sound is decoded once into
-// 44.1 kHz 16-bit stereo when it is loaded; a handle has up to three voices so
-// an effect can overlap itself. The mixer is pulled once a frame from the
-// present step, on the game's own thread, so play positions advance in whole
-// frames whether or not a sound device exists.
+// Platform layer: sounds and the mixer. A sound effect is decoded once into
+// 44.1 kHz 16-bit stereo when it is loaded, and a handle has up to three
+// voices so an effect can overlap itself. Music (a sound of one voice) is
+// read and decoded as it plays, through a short ring of decoded frames, from
+// the plain file or in place from the archive standing in for its folder.
+//
+// With a sound device the mixer runs in the device's callback, on the audio
+// thread SDL owns, so a slow frame never empties the device. Everything the
+// mixer touches (the sounds, their voices, the music streams) is guarded by
+// one lock, held only while mixing or while a voice or a sound changes;
+// loading and freeing happen outside it. Without a device (the headless
+// backend, or no sound card) the present step mixes one frame of time,
+// 735 sample frames, on the game's own thread.
 #include <SDL.h>
 #include <mpg123.h>
 
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/kit.h"
@@ -19,6 +28,9 @@ namespace {
 
 constexpr int32_t MAX_VOICES = 3;
 constexpr int32_t FRAME_SAMPLES = KIT_AUDIO_RATE / 60;  // 735 stereo frames per video frame
+constexpr int32_t RING_FRAMES = 8192;                   // decoded music ahead: about 0.19 s
+constexpr int32_t DECODE_CHUNK = 2048;                  // frames decoded per read
+constexpr int32_t MIX_CHUNK = 1024;                     // frames mixed per pass
 
 struct Voice {
   int32_t playing;
@@ -26,33 +38,36 @@ struct Voice {
   int32_t pos;  // in stereo frames
 };
 
-constexpr int32_t STREAM_AHEAD = KIT_AUDIO_RATE / 4;  // decoded ahead on each mix
-
 enum StreamKind : int32_t { STREAM_NONE = 0, STREAM_WAV = 1, STREAM_MP3 = 2 };
 
 struct Stream {
   int32_t kind;
   int32_t channels;
-  int32_t data_left;  // WAV bytes of sample data not read yet
+  int32_t data_left;   // WAV bytes of sample data not read yet
+  long data_start;     // WAV: where the samples begin in the file
+  int32_t data_bytes;  // WAV: bytes of samples
   FILE* file;
   mpg123_handle* mh;
 };
 
 struct Sound {
   int32_t used;
-  int32_t frames;   // length in stereo frames
-  int32_t decoded;  // frames of pcm ready to play
+  int32_t frames;        // length in stereo frames
+  int32_t length_known;  // 0 while a track's length is only an estimate
   int32_t volume;
   int32_t voices;
   Voice voice[MAX_VOICES];
+  std::vector<int16_t> whole;  // an effect: interleaved L R, decoded at load
+  // Music: track frames [ring_base, ring_base + ring_count) are decoded, frame
+  // p at ring[2 * (p % RING_FRAMES)]; the stream's next frame is the one after.
   Stream stream;
-  int16_t* pcm;  // interleaved L R for the whole sound: one of the two below
-  std::vector<int16_t> whole;             // decoded at load
-  std::unique_ptr<int16_t[]> streamed;    // filled as it plays; pages are touched only then
+  std::unique_ptr<int16_t[]> ring;
+  int32_t ring_base, ring_count;
 };
 
 Sound g_sounds[KIT_MAX_SOUNDS];
-std::vector<int16_t> g_scratch;
+std::mutex g_lock;  // guards g_sounds against the device's callback
+int64_t g_mixed = 0;  // sample frames mixed since start-up
 
 Sound* slot(int32_t handle) {
   if (handle <= 0 || handle >= KIT_MAX_SOUNDS || !g_sounds[handle].used) return nullptr;
@@ -134,31 +149,6 @@ bool ends_with_mp3(const char* path) {
   return n >= 4 && (std::strcmp(path + n - 4, ".mp3") == 0 || std::strcmp(path + n - 4, ".MP3") == 0);
 }
 
-int32_t install(std::vector<int16_t>* whole, std::unique_ptr<int16_t[]>* streamed, int32_t frames,
-                int32_t buffers) {
-  for (int32_t h = 1; h < KIT_MAX_SOUNDS; ++h) {
-    if (g_sounds[h].used) continue;
-    Sound& s = g_sounds[h];
-    s.used = 1;
-    s.frames = frames;
-    s.decoded = frames;
-    s.stream = Stream{};
-    s.volume = 255;
-    s.voices = buffers < 1 ? 1 : (buffers > MAX_VOICES ? MAX_VOICES : buffers);
-    for (auto& v : s.voice) v = Voice{0, 0, 0};
-    if (whole) {
-      s.whole.swap(*whole);
-      s.pcm = s.whole.data();
-    } else {
-      s.streamed = std::move(*streamed);
-      s.pcm = s.streamed.get();
-    }
-    return h;
-  }
-  return -1;
-}
-
-
 void stream_close(Stream& st) {
   if (st.file) std::fclose(st.file);
   if (st.mh) {
@@ -174,10 +164,9 @@ uint32_t le32(const uint8_t* p) {
 }
 
 // Opens a WAV of 16-bit PCM at 44.1 kHz, mono or stereo, positioned at its
-// samples. Any other WAV is left to the whole-file decoder.
-bool open_wav_stream(const char* path, Stream& st, int32_t& frames) {
-  FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
+// samples. Any other WAV is left to the whole-file decoder. Takes the file
+// (closed on failure).
+bool open_wav_stream(FILE* f, Stream& st, int32_t& frames) {
   uint8_t head[12];
   bool fmt_ok = false;
   if (std::fread(head, 1, 12, f) == 12 && std::memcmp(head, "RIFF", 4) == 0 &&
@@ -205,6 +194,8 @@ bool open_wav_stream(const char* path, Stream& st, int32_t& frames) {
         frames = static_cast<int32_t>(bytes / (2 * st.channels));
         if (frames <= 0 || bytes > (512LL << 20)) break;
         st.data_left = static_cast<int32_t>(bytes);
+        st.data_start = here;
+        st.data_bytes = static_cast<int32_t>(bytes);
         st.kind = STREAM_WAV;
         st.file = f;
         return true;
@@ -218,108 +209,270 @@ bool open_wav_stream(const char* path, Stream& st, int32_t& frames) {
   return false;
 }
 
-bool open_mp3_stream(const char* path, Stream& st, int32_t& frames) {
+// mpg123 reads through the resource's FILE, so a track inside an archive is
+// decoded in place like a plain file.
+ssize_t mp3_read(void* handle, void* buf, size_t size) {
+  const size_t n = std::fread(buf, 1, size, static_cast<FILE*>(handle));
+  return n == 0 && std::ferror(static_cast<FILE*>(handle)) ? -1 : static_cast<ssize_t>(n);
+}
+off_t mp3_seek(void* handle, off_t offset, int whence) {
+  FILE* f = static_cast<FILE*>(handle);
+  if (std::fseek(f, static_cast<long>(offset), whence) != 0) return -1;
+  return static_cast<off_t>(std::ftell(f));
+}
+
+// Opens an MP3 at 44.1 kHz. Its length comes from the header (exact for an
+// encoder's info frame, otherwise an estimate corrected at the end of the
+// first play); the file is not scanned. Takes the file (closed on failure).
+bool open_mp3_stream(FILE* f, Stream& st, int32_t& frames) {
   mpg123_ready();
   int err = 0;
   mpg123_handle* mh = mpg123_new(nullptr, &err);
-  if (!mh) return false;
+  if (!mh) {
+    std::fclose(f);
+    return false;
+  }
   mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0.0);
   mpg123_format_none(mh);
   mpg123_format(mh, KIT_AUDIO_RATE, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
   long rate = 0;
   int channels = 0, enc = 0;
-  if (mpg123_open(mh, path) == MPG123_OK && mpg123_getformat(mh, &rate, &channels, &enc) == MPG123_OK &&
-      rate == KIT_AUDIO_RATE && mpg123_scan(mh) == MPG123_OK) {
+  if (mpg123_replace_reader_handle(mh, mp3_read, mp3_seek, nullptr) == MPG123_OK &&
+      mpg123_open_handle(mh, f) == MPG123_OK && mpg123_getformat(mh, &rate, &channels, &enc) == MPG123_OK &&
+      rate == KIT_AUDIO_RATE) {
     const off_t length = mpg123_length(mh);
     if (length > 0 && length < (1 << 28)) {
       frames = static_cast<int32_t>(length);
       st.kind = STREAM_MP3;
       st.channels = channels;
       st.mh = mh;
+      st.file = f;
       return true;
     }
   }
   mpg123_close(mh);
   mpg123_delete(mh);
+  std::fclose(f);
   return false;
 }
 
-// Decodes until `target` frames are ready or the file ends; a file shorter
-// than it claimed makes the sound shorter.
-void stream_fill(Sound& s, int32_t target) {
-  Stream& st = s.stream;
-  if (st.kind == STREAM_NONE) return;
-  if (target > s.frames) target = s.frames;
-  int16_t buf[8192];
-  while (s.decoded < target) {
-    const int32_t want_frames = target - s.decoded < 4096 ? target - s.decoded : 4096;
-    const size_t want_bytes = static_cast<size_t>(want_frames) * 2 * st.channels;
-    size_t got = 0;
-    if (st.kind == STREAM_WAV) {
-      const size_t n = want_bytes < static_cast<size_t>(st.data_left) ? want_bytes : static_cast<size_t>(st.data_left);
-      got = std::fread(buf, 1, n, st.file);
-      st.data_left -= static_cast<int32_t>(got);
-    } else {
-      mpg123_read(st.mh, reinterpret_cast<unsigned char*>(buf), want_bytes, &got);
-    }
-    const int32_t got_frames = static_cast<int32_t>(got / (2 * st.channels));
-    int16_t* dst = s.pcm + 2 * static_cast<size_t>(s.decoded);
-    for (int32_t i = 0; i < got_frames; ++i) {
-      dst[2 * i] = buf[i * st.channels];
-      dst[2 * i + 1] = buf[i * st.channels + st.channels - 1];
-    }
-    s.decoded += got_frames;
-    if (got_frames == 0) {
-      s.frames = s.decoded;
-      break;
-    }
+// Puts the stream at track frame `pos`; false when it cannot go there.
+bool stream_seek(Stream& st, int32_t pos) {
+  if (st.kind == STREAM_WAV) {
+    const int64_t at = static_cast<int64_t>(pos) * 2 * st.channels;
+    if (at > st.data_bytes || std::fseek(st.file, st.data_start + static_cast<long>(at), SEEK_SET) != 0) return false;
+    st.data_left = st.data_bytes - static_cast<int32_t>(at);
+    return true;
   }
-  if (s.decoded >= s.frames) stream_close(st);
+  return st.kind == STREAM_MP3 && mpg123_seek(st.mh, pos, SEEK_SET) >= 0;
 }
 
-// A sound whose samples arrive as it plays.
-int32_t install_stream(Stream& st, int32_t frames, int32_t buffers) {
-  std::unique_ptr<int16_t[]> pcm(new int16_t[static_cast<size_t>(frames) * 2]);
-  const int32_t h = install(nullptr, &pcm, frames, buffers);
-  if (h < 0) {
-    stream_close(st);
-    return -1;
+// Reads up to `want` frames as interleaved stereo into out; 0 at the end.
+int32_t stream_read(Stream& st, int16_t* out, int32_t want) {
+  int16_t raw[2 * DECODE_CHUNK];
+  if (want > DECODE_CHUNK) want = DECODE_CHUNK;
+  const size_t want_bytes = static_cast<size_t>(want) * 2 * st.channels;
+  size_t got = 0;
+  if (st.kind == STREAM_WAV) {
+    const size_t n = want_bytes < static_cast<size_t>(st.data_left) ? want_bytes : static_cast<size_t>(st.data_left);
+    got = n > 0 ? std::fread(raw, 1, n, st.file) : 0;
+    st.data_left -= static_cast<int32_t>(got);
+  } else if (st.kind == STREAM_MP3) {
+    int r = MPG123_OK;
+    // A new-format notice delivers nothing: ask again.
+    for (int tries = 0; tries < 4 && got == 0; ++tries) {
+      r = mpg123_read(st.mh, reinterpret_cast<unsigned char*>(raw), want_bytes, &got);
+      if (r != MPG123_NEW_FORMAT) break;
+    }
   }
-  Sound& s = g_sounds[h];
-  s.stream = st;
-  s.decoded = 0;
-  stream_fill(s, STREAM_AHEAD);
-  if (s.frames <= 0) {
-    kit_delete_sound(h);
-    return -1;
+  const int32_t frames = static_cast<int32_t>(got / (2 * static_cast<size_t>(st.channels)));
+  for (int32_t i = 0; i < frames; ++i) {
+    out[2 * i] = raw[i * st.channels];
+    out[2 * i + 1] = raw[i * st.channels + st.channels - 1];
   }
-  return h;
+  return frames;
 }
+
+// Makes the ring hold frame `pos` and as many after it as fit; returns the
+// frames ready from pos on (0 when pos is the end of the track).
+int32_t ring_fill(Sound& s, int32_t pos) {
+  if (pos < s.ring_base || pos > s.ring_base + s.ring_count) {
+    if (!stream_seek(s.stream, pos)) return 0;
+    s.ring_base = pos;
+    s.ring_count = 0;
+  } else {  // frames before pos are done with
+    s.ring_count -= pos - s.ring_base;
+    s.ring_base = pos;
+  }
+  int16_t buf[2 * DECODE_CHUNK];
+  while (s.ring_count < RING_FRAMES) {
+    const int32_t got = stream_read(s.stream, buf, RING_FRAMES - s.ring_count);
+    if (got == 0) {
+      // The true end: a track shorter than it claimed is as long as it is.
+      if (s.ring_count == 0 || !s.length_known || s.ring_base + s.ring_count < s.frames) {
+        s.frames = s.ring_base + s.ring_count;
+        s.length_known = 1;
+      }
+      break;
+    }
+    for (int32_t i = 0; i < got; ++i) {
+      const int32_t at = (s.ring_base + s.ring_count + i) % RING_FRAMES;
+      s.ring[2 * at] = buf[2 * i];
+      s.ring[2 * at + 1] = buf[2 * i + 1];
+    }
+    s.ring_count += got;
+  }
+  return s.ring_count;
+}
+
+// The samples of a voice for the next n frames (n at most MIX_CHUNK): a
+// pointer to n interleaved frames. Sets *n to what is there before the end
+// of the track or the ring's wrap.
+const int16_t* voice_samples(Sound& s, const Voice& v, int32_t* n) {
+  if (!s.ring) {
+    const int32_t left = s.frames - v.pos;
+    if (*n > left) *n = left;
+    return s.whole.data() + 2 * static_cast<size_t>(v.pos);
+  }
+  int32_t ready = v.pos >= s.ring_base && v.pos < s.ring_base + s.ring_count ? s.ring_base + s.ring_count - v.pos : 0;
+  // Topped up while half of it is still to play, so each mix decodes about
+  // what it plays.
+  if (ready < *n || ready < RING_FRAMES / 2) ready = ring_fill(s, v.pos);
+  const int32_t at = v.pos % RING_FRAMES;
+  const int32_t to_wrap = RING_FRAMES - at;
+  if (*n > ready) *n = ready;
+  if (*n > to_wrap) *n = to_wrap;
+  if (s.length_known && *n > s.frames - v.pos) *n = s.frames - v.pos;
+  return s.ring.get() + 2 * static_cast<size_t>(at);
+}
+
+// Mixes one voice into acc for n frames.
+void mix_voice(Sound& s, Voice& v, int32_t* acc, int32_t n) {
+  const int32_t vol = s.volume;
+  int32_t done = 0;
+  while (done < n && v.playing) {
+    if (s.length_known && v.pos >= s.frames) v.pos = 0;
+    int32_t k = n - done;
+    const int16_t* src = voice_samples(s, v, &k);
+    if (k <= 0) {
+      // The end of the track (found as it played): a loop flows back into
+      // its start, anything else stops there.
+      if (!v.loop || s.frames <= 0 || v.pos == 0) {
+        v.playing = 0;
+        break;
+      }
+      v.pos = 0;
+      continue;
+    }
+    int32_t* a = acc + 2 * done;
+    for (int32_t i = 0; i < 2 * k; ++i) a[i] += src[i] * vol / 255;
+    v.pos += k;
+    done += k;
+    if (s.length_known && v.pos >= s.frames) {
+      if (!v.loop) {
+        v.playing = 0;
+        break;
+      }
+      v.pos = 0;
+    }
+  }
+}
+
+void mix_locked(int16_t* out, int32_t frames) {
+  g_mixed += frames;
+  int32_t acc[2 * MIX_CHUNK];
+  for (int32_t done = 0; done < frames; done += MIX_CHUNK) {
+    const int32_t n = frames - done < MIX_CHUNK ? frames - done : MIX_CHUNK;
+    std::memset(acc, 0, sizeof(int32_t) * 2 * n);
+    for (int32_t h = 1; h < KIT_MAX_SOUNDS; ++h) {
+      Sound& s = g_sounds[h];
+      if (!s.used || s.frames <= 0) continue;
+      for (int32_t vi = 0; vi < s.voices; ++vi)
+        if (s.voice[vi].playing) mix_voice(s, s.voice[vi], acc, n);
+    }
+    if (!out) continue;
+    int16_t* o = out + 2 * static_cast<size_t>(done);
+    for (int32_t i = 0; i < 2 * n; ++i) {
+      const int32_t a = acc[i];
+      o[i] = static_cast<int16_t>(a > 32767 ? 32767 : (a < -32768 ? -32768 : a));
+    }
+  }
+}
+
+// Takes a sound out of its slot (under the lock) so that it can be freed
+// outside it.
+void release(Sound& s, Sound& taken) {
+  taken.stream = s.stream;
+  taken.whole.swap(s.whole);
+  taken.ring = std::move(s.ring);
+  s = Sound{};
+}
+
+void free_taken(Sound& taken) {
+  stream_close(taken.stream);
+  std::vector<int16_t>().swap(taken.whole);
+  taken.ring.reset();
+}
+
+// Puts a loaded sound into a free slot.
+int32_t install(Sound& loaded, int32_t buffers) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  for (int32_t h = 1; h < KIT_MAX_SOUNDS; ++h) {
+    if (g_sounds[h].used) continue;
+    Sound& s = g_sounds[h];
+    s.used = 1;
+    s.frames = loaded.frames;
+    s.length_known = loaded.length_known;
+    s.volume = 255;
+    s.voices = loaded.ring ? 1 : (buffers < 1 ? 1 : (buffers > MAX_VOICES ? MAX_VOICES : buffers));
+    for (auto& v : s.voice) v = Voice{0, 0, 0};
+    s.whole.swap(loaded.whole);
+    s.stream = loaded.stream;
+    loaded.stream = Stream{};
+    s.ring = std::move(loaded.ring);
+    s.ring_base = 0;
+    s.ring_count = 0;
+    return h;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int32_t kit_load_sound(const char* rel_path, int32_t buffers) {
   if (!kit_is_initialised() || !rel_path) return -1;
   const bool mp3 = ends_with_mp3(rel_path);
-  std::vector<uint8_t> bytes;
-  bool archived = false;
-  if (!kit_read_resource(rel_path, bytes, &archived, false)) {
-    if (archived) return -1;  // the archive stands in for the folder but lacks the file
-    // A plain file: our own music formats are decoded as they play.
-    char path[1280];
-    if (kit_resolve_path(rel_path, path, sizeof path) != 0) return -1;
-    Stream st{};
+  Sound loaded{};
+  if (buffers <= 1) {
+    // Music: opened here, decoded as it plays, from the plain file or in
+    // place from the archive.
+    bool archived = false;
+    FILE* f = kit_open_resource(rel_path, &archived);
+    if (!f && archived) return -1;  // the archive stands in for the folder but lacks the file
     int32_t frames = 0;
-    if (mp3 ? open_mp3_stream(path, st, frames) : open_wav_stream(path, st, frames))
-      return install_stream(st, frames, buffers);
-    if (!kit_read_resource(rel_path, bytes, &archived)) return -1;
+    if (f && (mp3 ? open_mp3_stream(f, loaded.stream, frames) : open_wav_stream(f, loaded.stream, frames))) {
+      loaded.frames = frames;
+      loaded.length_known = mp3 ? 0 : 1;
+      loaded.ring.reset(new int16_t[2 * RING_FRAMES]);
+      const int32_t h = install(loaded, 1);
+      if (h < 0) free_taken(loaded);
+      return h;
+    }
   }
-  std::vector<int16_t> pcm;
-  if (!(mp3 ? decode_mp3(bytes.data(), bytes.size(), pcm) : decode_wav(bytes.data(), bytes.size(), pcm))) return -1;
-  if (pcm.size() < 2) return -1;
-  return install(&pcm, nullptr, static_cast<int32_t>(pcm.size() / 2), buffers);
+  // Effects, and any file the stream reader does not take: decoded whole.
+  static std::vector<uint8_t> bytes;
+  bool archived = false;
+  if (!kit_read_resource(rel_path, bytes, &archived)) return -1;
+  if (!(mp3 ? decode_mp3(bytes.data(), bytes.size(), loaded.whole) : decode_wav(bytes.data(), bytes.size(), loaded.whole)))
+    return -1;
+  if (loaded.whole.size() < 2) return -1;
+  loaded.frames = static_cast<int32_t>(loaded.whole.size() / 2);
+  loaded.length_known = 1;
+  return install(loaded, buffers);
 }
 
 void kit_play_sound(int32_t handle, int32_t play_type, int32_t from_top) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   if (!s) return;
   kit_log_sound(handle, play_type, from_top);
@@ -345,22 +498,25 @@ void kit_play_sound(int32_t handle, int32_t play_type, int32_t from_top) {
 }
 
 void kit_stop_sound(int32_t handle) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   if (!s) return;
   for (auto& v : s->voice) v.playing = 0;
 }
 
 void kit_delete_sound(int32_t handle) {
-  Sound* s = slot(handle);
-  if (!s) return;
-  stream_close(s->stream);
-  s->used = 0;
-  s->pcm = nullptr;
-  std::vector<int16_t>().swap(s->whole);
-  s->streamed.reset();
+  Sound taken{};
+  {
+    std::lock_guard<std::mutex> hold(g_lock);
+    Sound* s = slot(handle);
+    if (!s) return;
+    release(*s, taken);
+  }
+  free_taken(taken);
 }
 
 int32_t kit_sound_playing(int32_t handle) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   if (!s) return 0;
   for (int32_t i = 0; i < s->voices; ++i)
@@ -369,27 +525,32 @@ int32_t kit_sound_playing(int32_t handle) {
 }
 
 void kit_set_volume(int32_t handle, int32_t volume) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   if (!s) return;
   s->volume = volume < 0 ? 0 : (volume > 255 ? 255 : volume);
 }
 
 int32_t kit_get_volume(int32_t handle) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   return s ? s->volume : 0;
 }
 
 int32_t kit_sound_position(int32_t handle) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   return s ? s->voice[0].pos : 0;
 }
 
 int32_t kit_sound_length(int32_t handle) {
+  std::lock_guard<std::mutex> hold(g_lock);
   Sound* s = slot(handle);
   return s ? s->frames : 0;
 }
 
 int32_t kit_sound_count() {
+  std::lock_guard<std::mutex> hold(g_lock);
   int32_t n = 0;
   for (int32_t h = 1; h < KIT_MAX_SOUNDS; ++h) n += g_sounds[h].used;
   return n;
@@ -397,53 +558,24 @@ int32_t kit_sound_count() {
 
 void kit_mix(int16_t* out, int32_t frames) {
   if (frames <= 0) return;
-  // Mix in 32 bits, then clamp once.
-  static std::vector<int32_t> acc;
-  if (acc.size() < static_cast<size_t>(frames) * 2) acc.resize(static_cast<size_t>(frames) * 2);
-  std::memset(acc.data(), 0, sizeof(int32_t) * 2 * frames);
-  for (int32_t h = 1; h < KIT_MAX_SOUNDS; ++h) {
-    Sound& s = g_sounds[h];
-    if (!s.used || s.frames <= 0) continue;
-    if (s.stream.kind != STREAM_NONE) {
-      int32_t need = s.decoded + STREAM_AHEAD;
-      for (int32_t vi = 0; vi < s.voices; ++vi)
-        if (s.voice[vi].playing && s.voice[vi].pos + frames + STREAM_AHEAD > need)
-          need = s.voice[vi].pos + frames + STREAM_AHEAD;
-      stream_fill(s, need);
-    }
-    for (int32_t vi = 0; vi < s.voices; ++vi) {
-      Voice& v = s.voice[vi];
-      if (!v.playing) continue;
-      const int32_t vol = s.volume;
-      if (v.pos >= s.frames) v.pos = 0;
-      for (int32_t i = 0; i < frames; ++i) {
-        acc[2 * i] += s.pcm[2 * v.pos] * vol / 255;
-        acc[2 * i + 1] += s.pcm[2 * v.pos + 1] * vol / 255;
-        if (++v.pos < s.frames) continue;
-        // The end: a loop flows back into its start, anything else stops there.
-        if (!v.loop) {
-          v.playing = 0;
-          break;
-        }
-        v.pos = 0;
-      }
-    }
-  }
-  if (!out) return;
-  for (int32_t i = 0; i < 2 * frames; ++i) {
-    int32_t a = acc[i];
-    out[i] = static_cast<int16_t>(a > 32767 ? 32767 : (a < -32768 ? -32768 : a));
-  }
+  std::lock_guard<std::mutex> hold(g_lock);
+  mix_locked(out, frames);
+}
+
+int64_t kit_sound_mixed_frames() {
+  std::lock_guard<std::mutex> hold(g_lock);
+  return g_mixed;
 }
 
 void kit_sound_advance_frame() { kit_mix(nullptr, FRAME_SAMPLES); }
 
 void kit_sound_reset() {
   for (auto& s : g_sounds) {
-    stream_close(s.stream);
-    s.used = 0;
-    s.pcm = nullptr;
-    std::vector<int16_t>().swap(s.whole);
-    s.streamed.reset();
+    Sound taken{};
+    {
+      std::lock_guard<std::mutex> hold(g_lock);
+      release(s, taken);
+    }
+    free_taken(taken);
   }
 }
