@@ -106,7 +106,9 @@ try {
   check(diff === 0, `title identical to the replay tool's shot at 1x (${diff} pixels differ, canvas ${title.w}x${title.h})`);
 
   // Steady speed on the title: frames a second over 10 s.
+  await page.evaluate(() => { Module.novareth.busyMs = 0; Module.novareth.busyFrames = 0; });
   await sleep(10500);
+  figures.title_frame_cost_ms = await page.evaluate(() => Module.novareth.busyMs / Module.novareth.busyFrames);
   figures.fps_10s = await page.evaluate(() => Module.novareth.fps(10));
   check(figures.fps_10s >= 59 && figures.fps_10s <= 61, `59-61 fps over 10 s (${figures.fps_10s.toFixed(2)})`);
 
@@ -124,6 +126,9 @@ try {
   // NEW GAME by keys: the picture leaves the title and shows the field.
   await press(page, 'z');
   await sleep(3000);
+  await page.evaluate(() => { Module.novareth.busyMs = 0; Module.novareth.busyFrames = 0; });
+  await sleep(3000);
+  figures.field_frame_cost_ms = await page.evaluate(() => Module.novareth.busyMs / Module.novareth.busyFrames);
   const field = await canvasPixels(page);
   const fromTitle = differing(field, want);
   let colours = new Set();
@@ -155,6 +160,15 @@ try {
   check(false, `test stopped: ${e.message}`);
 }
 check(errors.length === 0, `no page errors${errors.length ? ': ' + errors.join(' | ') : ''}`);
+figures.bytes = await (async () => {
+  const out = {};
+  for (const f of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
+    const r = await fetch(`${baseUrl}/${f}`);
+    const b = Buffer.from(await r.arrayBuffer());
+    out[f] = { raw: b.length, gzip: zlib.gzipSync(b, { level: 9 }).length };
+  }
+  return out;
+})();
 console.log('figures ' + JSON.stringify(figures));
 await browser.close();
 process.exit(failures.length ? 1 : 0);

@@ -8,6 +8,9 @@ Module.novareth = (function () {
     deadline: 0,
     frames: 0,
     frameTimes: [],
+    wokeAt: 0,
+    busyMs: 0,  // the game's own time in frames (drawing, mixing), summed
+    busyFrames: 0,
     renderMs: [],
     context: null,
     image: null,
@@ -129,7 +132,11 @@ Module.onRuntimeInitialized = function () {
   n.context = Module.canvas.getContext('2d');
   const shown = n.context.putImageData.bind(n.context);
   n.context.putImageData = function (img, x, y) {
-    if (n.firstFrameMs < 0) n.firstFrameMs = performance.now() - n.start;
+    if (n.firstFrameMs < 0) {
+      n.firstFrameMs = performance.now() - n.start;
+      const loading = document.getElementById('loading');
+      if (loading) loading.hidden = true;
+    }
     shown(img, x, y);
   };
 };

@@ -81,6 +81,11 @@ EM_JS(void, web_show, (const uint8_t* rgba, int w, int h), {
 // left in the background (no refreshes) simply pauses the game.
 EM_ASYNC_JS(void, web_wait_frame, (), {
   const n = Module.novareth;
+  // The game's own time for this frame: from the last wake to now.
+  if (n.wokeAt > 0) {
+    n.busyMs += performance.now() - n.wokeAt;
+    n.busyFrames++;
+  }
   await new Promise((resolve) => {
     const tick = (now) => {
       if (now >= n.deadline - 4) resolve(now);
@@ -94,6 +99,7 @@ EM_ASYNC_JS(void, web_wait_frame, (), {
   n.frames++;
   n.frameTimes.push(now);
   if (n.frameTimes.length > 1200) n.frameTimes.splice(0, 600);
+  n.wokeAt = performance.now();
 });
 
 EM_JS(int, web_audio_open, (), {
