@@ -136,15 +136,19 @@ try {
   await page.screenshot({ path: `${outDir}/web-field.png` });
   check(fromTitle > 20000 && colours.size > 8, `NEW GAME reaches the field (${fromTitle} pixels changed, ${colours.size} colours)`);
 
-  // Saves: a file written into Save/ and synced survives a reload.
+  // Saves: a slot file written into Save/ is stored by the page within a
+  // second, with no word from its writer, and survives a reload. (The save
+  // screen itself is not in the game yet; this writes the file the way it
+  // will, through the file system.)
   const stamp = `novareth ${Date.now()}`;
-  await page.evaluate((s) => { Module.FS.writeFile('/Save/web-test.sav', s); Module._kit_web_saves_written(); }, stamp);
-  await page.waitForFunction(() => !Module.novareth.syncing && Module.novareth.syncs > 0, null, { timeout: 10000 });
+  const syncsBefore = await page.evaluate(() => Module.novareth.syncs);
+  await page.evaluate((s) => { Module.FS.writeFile('/Save/Save05.dat', s); }, stamp);
+  await page.waitForFunction((n) => !Module.novareth.syncing && Module.novareth.syncs > n, syncsBefore, { timeout: 10000 });
   await page.reload();
   await waitFrames(page, 10, 30000);
-  const back = await page.evaluate(() => { try { return Module.FS.readFile('/Save/web-test.sav', { encoding: 'utf8' }); } catch (e) { return null; } });
+  const back = await page.evaluate(() => { try { return Module.FS.readFile('/Save/Save05.dat', { encoding: 'utf8' }); } catch (e) { return null; } });
   check(back === stamp, 'a save survives a reload');
-  await page.evaluate(() => { Module.FS.unlink('/Save/web-test.sav'); Module._kit_web_saves_written(); });
+  await page.evaluate(() => { Module.FS.unlink('/Save/Save05.dat'); Module._kit_web_saves_written(); });
   await page.waitForFunction(() => !Module.novareth.syncing, null, { timeout: 10000 });
 
   // EXIT: the cursor to the third line, confirm; the thanks screen shows.

@@ -168,6 +168,31 @@ bool render_track(int32_t track, const char* out) {
   return ok;
 }
 
+// The five slots as they stood at the last look: a save written by any path
+// is stored within a second even if its writer never says so.
+constexpr int32_t SLOTS = 5;
+int64_t g_slot_stamp[SLOTS + 1];
+int32_t g_slot_look = 0;
+int32_t g_slots_known = 0;
+
+void look_at_saves() {
+  if (++g_slot_look < 60) return;
+  g_slot_look = 0;
+  bool changed = false;
+  for (int32_t i = 1; i <= SLOTS; ++i) {
+    char path[32];
+    std::snprintf(path, sizeof path, "Save/Save%02d.dat", static_cast<int>(i));
+    struct stat st;
+    const int64_t stamp = stat(path, &st) == 0
+                              ? static_cast<int64_t>(st.st_mtime) * 1000003 + st.st_size
+                              : -1;
+    if (stamp != g_slot_stamp[i]) changed = true;
+    g_slot_stamp[i] = stamp;
+  }
+  if (changed && g_slots_known) web_sync_saves();
+  g_slots_known = 1;
+}
+
 }  // namespace
 
 // The sound loader asks here first: a music track is rendered and its path
@@ -196,6 +221,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE void kit_web_saves_written() { web_sync_saves();
 // ---- the backend hooks -----------------------------------------------------------
 int32_t kit_sdl_init(const char*, char*, int32_t) {
   std::memset(g_keys, 0, sizeof g_keys);
+  g_slot_look = 59;  // the first look, on the first frame, only takes stock
+  g_slots_known = 0;
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_key);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, on_blur);
@@ -255,6 +282,7 @@ int32_t kit_sdl_audio_open() {
 // While the browser holds the sound back, the sounds move on by one frame of
 // time as they do without a device.
 void kit_sdl_audio_frame() {
+  look_at_saves();
   const int32_t wanted = g_audio ? web_audio_wanted() : -1;
   if (wanted < 0) {
     kit_mix(nullptr, KIT_AUDIO_RATE / 60);
