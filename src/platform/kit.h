@@ -38,6 +38,10 @@ const char* kit_error();
 void kit_shutdown();
 int32_t kit_is_initialised();
 
+// Call after writing a save file. The browser build copies the Save folder to
+// the page's lasting storage; everywhere else it does nothing.
+void kit_saves_written();
+
 // Resource paths such as "Data1/ZEPHRA_string.bmp" are relative to the folder
 // the program lives in (found at start-up); kit_set_base_dir overrides it.
 void kit_set_base_dir(const char* dir);

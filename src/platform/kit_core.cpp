@@ -218,6 +218,10 @@ const char* kit_archive_ext() { return g.archive_ext; }
 const char* kit_archive_key_string() { return g.archive_key; }
 int32_t kit_is_initialised() { return g.initialised; }
 
+#ifndef __EMSCRIPTEN__
+void kit_saves_written() {}  // the browser build's is in kit_web.cpp
+#endif
+
 void kit_set_base_dir(const char* dir) { copy_text(g.base_dir, sizeof g.base_dir, dir); }
 const char* kit_base_dir() {
   if (!g.base_dir[0]) find_base_dir();

@@ -39,3 +39,9 @@ void kit_log_sound(int32_t handle, int32_t play_type, int32_t from_top);
 int32_t kit_archive_use();
 const char* kit_archive_ext();
 const char* kit_archive_key_string();
+
+#ifdef __EMSCRIPTEN__
+// The browser build (kit_web.cpp): the path a sound is really loaded from (a
+// music track is rendered from its score on first use).
+const char* kit_web_sound_path(const char* rel);
+#endif

@@ -441,6 +441,9 @@ int32_t install(Sound& loaded, int32_t buffers) {
 
 int32_t kit_load_sound(const char* rel_path, int32_t buffers) {
   if (!kit_is_initialised() || !rel_path) return -1;
+#ifdef __EMSCRIPTEN__
+  rel_path = kit_web_sound_path(rel_path);
+#endif
   const bool mp3 = ends_with_mp3(rel_path);
   Sound loaded{};
   if (buffers <= 1) {
