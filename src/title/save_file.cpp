@@ -6,7 +6,12 @@
 // game saved before intact. Loading trusts nothing in the file: every value
 // that could index a table or put the party off the map is brought back into
 // range first.
+#ifdef _WIN32
+#include <io.h>
+#define fsync(fd) _commit(fd)
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -306,6 +311,7 @@ int32_t save_slot(int32_t slot) {
     std::remove(temp);
     return -1;
   }
+  kit_saves_written();  // the browser keeps its save folder only when told
   return 0;
 }
 
