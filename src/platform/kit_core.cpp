@@ -3,7 +3,12 @@
 // the sounds and the mixer in kit_sound.cpp.
 #include "platform/kit.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -76,13 +81,22 @@ int32_t make_root(int32_t w, int32_t h) {
 
 void find_base_dir() {
   char exe[1024];
+#ifdef _WIN32
+  const DWORD got = GetModuleFileNameA(nullptr, exe, sizeof exe);
+  const long n = got < sizeof exe ? static_cast<long>(got) : 0;  // 0 also when cut short
+#else
   ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+#endif
   if (n <= 0) {
     copy_text(g.base_dir, sizeof g.base_dir, ".");
     return;
   }
   exe[n] = 0;
   char* slash = std::strrchr(exe, '/');
+#ifdef _WIN32
+  char* back = std::strrchr(exe, '\\');
+  if (back && (!slash || back > slash)) slash = back;
+#endif
   if (slash) *slash = 0;
   copy_text(g.base_dir, sizeof g.base_dir, exe);
 }
