@@ -1,12 +1,17 @@
 # The Windows build, cross-compiled with cmake/mingw-w64-x86_64.cmake (the
 # `windows` preset). Only the game is built: the host tools that make the
-# assets run on Linux, so the assets are taken from the native build's game
-# folder (NOVARETH_HOST_GAME_DIR) and copied beside novareth.exe.
+# assets run on Linux, so the native build (NOVARETH_HOST_BUILD_DIR) provides
+# the headers they generate and the assets copied beside novareth.exe.
 #
 # SDL2 and libmpg123 are static builds of Debian's own sources, made by
 # scripts/build-windows.sh into the prefix on CMAKE_PREFIX_PATH.
-set(NOVARETH_HOST_GAME_DIR "${CMAKE_SOURCE_DIR}/build/game" CACHE PATH
-    "The native build's game folder whose assets the Windows folder gets")
+set(NOVARETH_HOST_BUILD_DIR "${CMAKE_SOURCE_DIR}/build" CACHE PATH
+    "The native build whose generated headers and game folder the Windows build uses")
+if(NOT EXISTS "${NOVARETH_HOST_BUILD_DIR}/generated/map_points.h")
+  message(FATAL_ERROR "${NOVARETH_HOST_BUILD_DIR} has no generated headers: build the native game "
+                      "first (scripts/build-windows.sh does)")
+endif()
+set(NOVARETH_GENERATED_DIR ${NOVARETH_HOST_BUILD_DIR}/generated)
 
 find_package(SDL2 CONFIG REQUIRED)
 find_path(MPG123_INCLUDE_DIR mpg123.h REQUIRED)
@@ -27,9 +32,9 @@ set(NOVARETH_PNG_LIB "")
 # The program is a window program (no console) and carries its C and C++
 # runtimes inside: the folder needs no DLLs.
 function(novareth_windows_package target)
-  target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mwindows)
+  target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -mwindows -s)
   add_custom_target(novareth_windows_folder ALL
-    COMMAND ${CMAKE_COMMAND} -DHOST_GAME_DIR=${NOVARETH_HOST_GAME_DIR} -DGAME_DIR=${GAME_DIR}
+    COMMAND ${CMAKE_COMMAND} -DHOST_GAME_DIR=${NOVARETH_HOST_BUILD_DIR}/game -DGAME_DIR=${GAME_DIR}
             -DREADME=${CMAKE_SOURCE_DIR}/cmake/windows-readme.txt
             -P ${CMAKE_SOURCE_DIR}/cmake/WindowsFolder.cmake
     COMMAND ${CMAKE_COMMAND} -E rm -f novareth-windows.zip

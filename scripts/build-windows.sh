@@ -56,17 +56,19 @@ if [ ! -f "$PREFIX/lib/libSDL2.a" ]; then
   cmake --install "$DEPS/sdl2-build" >/dev/null
 fi
 
-# libmpg123 only (no player, no output modules), static: the victory track is
-# an MP3.
+# libmpg123, static: the victory track is an MP3. Only the library is built
+# (not the player, its output modules or libout123/libsyn123) and copied into
+# the prefix with its two headers.
 if [ ! -f "$PREFIX/lib/libmpg123.a" ]; then
   src=$(novareth_win_source mpg123 mpg123)
   echo "Cross-building libmpg123 from $src"
-  mkdir -p "$DEPS/mpg123-build"
+  mkdir -p "$DEPS/mpg123-build" "$PREFIX/lib" "$PREFIX/include"
   (cd "$DEPS/mpg123-build" &&
     "$src/configure" --host=$MINGW CC=$MINGW-gcc-posix --prefix="$PREFIX" \
-      --enable-static --disable-shared --disable-components --enable-libmpg123 \
-      --with-cpu=x86-64 >/dev/null &&
-    nice -n 10 make -j"$JOBS" >/dev/null && make install >/dev/null)
+      --enable-static --disable-shared --with-cpu=x86-64 >/dev/null &&
+    nice -n 10 make -j"$JOBS" src/libmpg123/libmpg123.la >/dev/null &&
+    cp src/libmpg123/mpg123.h "$src/src/libmpg123/fmt123.h" "$PREFIX/include/" &&
+    cp src/libmpg123/.libs/libmpg123.a "$PREFIX/lib/")
 fi
 
 cmake --preset windows >/dev/null

@@ -59,7 +59,9 @@ timeout 180 "$WINE" wineboot --init >"$WORK/wineboot.log" 2>&1 || true
 timeout 60 "$WINESERVER" -w || true
 t2=$(date +%s)
 
-SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sound.raw" \
+# SDL's software renderer: Wine's Direct3D, drawing through Mesa on Xvfb,
+# leaves the window black on this display (Windows itself uses Direct3D).
+SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/sound.raw" \
   timeout 300 "$WINE" "$WORK/game/novareth.exe" >"$WORK/game.log" 2>&1 &
 WINE_PID=$!
 
@@ -71,11 +73,15 @@ for _ in $(seq 120); do
 done
 [ -n "$WID" ] || { echo "windows smoke: no window"; cat "$WORK/game.log"; exit 1; }
 xdotool windowfocus --sync "$WID" 2>/dev/null || true
+xdotool mousemove 0 0  # the pointer out of the picture
 
 # 1. The title, doubled by the window's nearest-neighbour scaler.
 title=1
 for _ in $(seq 60); do
-  if "$WORK/compare_shot" "$SCREEN" "$WORK/title.png" > "$WORK/title.txt"; then title=0; break; fi
+  if "$WORK/compare_shot" "$SCREEN" "$WORK/title.png" 0 "$WORK/title-screen.png" > "$WORK/title.txt"; then
+    title=0
+    break
+  fi
   sleep 0.5
 done
 echo "windows smoke: title $(cat "$WORK/title.txt")"
@@ -85,7 +91,10 @@ check "title matches the replay tool's shot" $title
 xdotool keydown z; sleep 0.3; xdotool keyup z
 field=1
 for _ in $(seq 60); do
-  if "$WORK/compare_shot" "$SCREEN" "$WORK/field.png" > "$WORK/field.txt"; then field=0; break; fi
+  if "$WORK/compare_shot" "$SCREEN" "$WORK/field.png" 0 "$WORK/field-screen.png" > "$WORK/field.txt"; then
+    field=0
+    break
+  fi
   sleep 0.5
 done
 echo "windows smoke: new game $(cat "$WORK/field.txt")"

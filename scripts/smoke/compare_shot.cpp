@@ -2,13 +2,14 @@
 // tells how far the screen differs from it. Used by scripts/test-windows.sh
 // to check the Windows build's title against the replay tool's title shot.
 //
-//   compare_shot SCREEN.xwd SHOT.png [TOLERANCE]
+//   compare_shot SCREEN.xwd SHOT.png [TOLERANCE [SCREEN_OUT.png]]
 //
 // The screen is an XWD file (Xvfb -fbdir keeps one per screen). Each shot
 // pixel must match the four screen pixels it became, within TOLERANCE per
 // colour channel (default 0): that is all a nearest-neighbour 2x scaler may
 // change. Prints "offset X Y pixels N differing D max M" for the best place
-// and exits 0 when no pixel differs, 1 when some do, 2 on bad input.
+// and exits 0 when no pixel differs, 1 when some do, 2 on bad input. With
+// SCREEN_OUT, the whole screen is also written as a PNG (to look at).
 #include <png.h>
 
 #include <cstdint>
@@ -83,6 +84,21 @@ bool read_png(const char* path, Picture& out) {
   return true;
 }
 
+bool write_png(const char* path, const Picture& p) {
+  std::vector<uint8_t> rgb(p.px.size() * 3);
+  for (size_t i = 0; i < p.px.size(); ++i) {
+    rgb[i * 3] = uint8_t(p.px[i] >> 16);
+    rgb[i * 3 + 1] = uint8_t(p.px[i] >> 8);
+    rgb[i * 3 + 2] = uint8_t(p.px[i]);
+  }
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  img.width = uint32_t(p.w);
+  img.height = uint32_t(p.h);
+  img.format = PNG_FORMAT_RGB;
+  return png_image_write_to_file(&img, path, 0, rgb.data(), 0, nullptr) != 0;
+}
+
 int32_t channel_diff(uint32_t a, uint32_t b) {
   int32_t m = 0;
   for (int32_t s = 0; s < 24; s += 8) {
@@ -131,6 +147,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int32_t tol = argc > 3 ? std::atoi(argv[3]) : 0;
+  if (argc > 4 && !write_png(argv[4], screen)) std::fprintf(stderr, "compare_shot: cannot write %s\n", argv[4]);
   if (shot.w * 2 > screen.w || shot.h * 2 > screen.h) return 2;
   const int64_t total = int64_t(shot.w) * shot.h * 4;
   // Try every place with a quick look at a sparse grid of pixels first.
