@@ -49,6 +49,11 @@ const char* kit_base_dir();
 // Joins the base folder and a relative path into out (NUL-terminated).
 // Returns 0, or -1 when out is too small.
 int32_t kit_resolve_path(const char* rel, char* out, int32_t out_size);
+// The folder for saved games: Save/ in the base folder. On Windows, when that
+// folder cannot be written (a game installed under Program Files), it is
+// %APPDATA%\NOVARETH\Save instead, created when missing. Returns 0, or -1
+// when out is too small.
+int32_t kit_save_dir(char* out, int32_t out_size);
 
 // ---- images ----------------------------------------------------------------
 constexpr int32_t KIT_BACK_BUFFER = 0;  // draw-target value for the window's back buffer

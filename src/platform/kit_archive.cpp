@@ -279,14 +279,26 @@ bool read_plain(const std::string& path, std::vector<uint8_t>& out) {
   return ok;
 }
 
+// A Windows path that starts with its drive ("C:\...").
+bool has_drive(const std::string& p) {
+#ifdef _WIN32
+  return p.size() >= 2 && p[1] == ':';
+#else
+  (void)p;
+  return false;
+#endif
+}
+
 // Tidies a path into an absolute one: the current folder in front of a
-// relative path, one kind of separator, no "." or ".." components.
+// relative path, one kind of separator, no "." or ".." components. A drive
+// stays the first part, without a separator in front.
 std::string normalise(const std::string& in) {
   std::string p = in;
-  if (p.empty() || (p[0] != '/' && p[0] != '\\')) {
+  if (p.empty() || (p[0] != '/' && p[0] != '\\' && !has_drive(p))) {
     char cwd[1024];
     if (getcwd(cwd, sizeof cwd)) p = std::string(cwd) + "/" + p;
   }
+  const bool drive = has_drive(p);
   std::vector<std::string> parts;
   size_t i = 0;
   while (i <= p.size()) {
@@ -301,7 +313,7 @@ std::string normalise(const std::string& in) {
     i = j + 1;
   }
   std::string out;
-  for (const std::string& c : parts) out += "/" + c;
+  for (const std::string& c : parts) out += (drive && out.empty() ? "" : "/") + c;
   return out;
 }
 

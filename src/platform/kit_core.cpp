@@ -3,8 +3,13 @@
 // the sounds and the mixer in kit_sound.cpp.
 #include "platform/kit.h"
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,17 +62,28 @@ size_t g_arena_used = 0;
 
 void arena_open() {
   if (g_arena_map) return;
+#ifdef _WIN32
+  void* m = VirtualAlloc(nullptr, ARENA_BYTES + LARGE_PAGE, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+  if (!m) return;
+#else
   void* m = mmap(nullptr, ARENA_BYTES + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
   if (m == MAP_FAILED) return;
+#endif
   g_arena_map = static_cast<uint8_t*>(m);
   const uintptr_t at = (reinterpret_cast<uintptr_t>(m) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
   g_arena = reinterpret_cast<uint8_t*>(at);
+#ifndef _WIN32
   madvise(g_arena, ARENA_BYTES, MADV_HUGEPAGE);
+#endif
   g_arena_used = 0;
 }
 
 void arena_close() {
+#ifdef _WIN32
+  if (g_arena_map) VirtualFree(g_arena_map, 0, MEM_RELEASE);
+#else
   if (g_arena_map) munmap(g_arena_map, ARENA_BYTES + LARGE_PAGE);
+#endif
   g_arena_map = g_arena = nullptr;
   g_arena_used = 0;
 }
@@ -141,13 +157,22 @@ int32_t make_root(int32_t w, int32_t h) {
 
 void find_base_dir() {
   char exe[1024];
+#ifdef _WIN32
+  const DWORD got = GetModuleFileNameA(nullptr, exe, sizeof exe);
+  const long n = got < sizeof exe ? static_cast<long>(got) : 0;  // 0 also when cut short
+#else
   ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+#endif
   if (n <= 0) {
     copy_text(g.base_dir, sizeof g.base_dir, ".");
     return;
   }
   exe[n] = 0;
   char* slash = std::strrchr(exe, '/');
+#ifdef _WIN32
+  char* back = std::strrchr(exe, '\\');
+  if (back && (!slash || back > slash)) slash = back;
+#endif
   if (slash) *slash = 0;
   copy_text(g.base_dir, sizeof g.base_dir, exe);
 }
