@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/app.h"
+#include "battle/autoplay.h"
 #include "core/frame.h"
 #include "core/random.h"
 #include "field/field.h"
@@ -36,6 +37,10 @@ inline int32_t play(const std::function<void()>& setup, const std::function<bool
       } else {
         hold_keys({});
       }
+      // The opening's battle is played by the battle's simple player.
+      int32_t keys[4];
+      const int32_t n = in_battle ? battle_autoplay_keys(keys, 4) : 0;
+      for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
       if (f > 3 && opening_done()) {
         ready = f;
         setup();

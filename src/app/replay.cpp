@@ -14,12 +14,13 @@
 #include "core/frame.h"
 #include "core/random.h"
 #include "app/dump.h"
+#include "battle/autoplay.h"
 #include "events/replay_commands.h"
 #include "platform/kit.h"
 
 namespace {
 
-enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG };
+enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_FIGHT };
 
 struct Command {
   Op op;
@@ -128,6 +129,9 @@ bool parse_line(const std::string& raw, int32_t line_no, const char*& why) {
     c.op = OP_EXPECT;
     c.text = w[1];
     c.value = w[2];
+  } else if (op == "fight") {
+    if (w.size() != 1) return false;
+    c.op = OP_FIGHT;
   } else if (op == "warp" || op == "flag") {
     const size_t n = op == "warp" ? 3 : 2;
     if (w.size() != n + 1) return false;
@@ -199,9 +203,24 @@ int32_t run_instant(const Command& c) {
   }
 }
 
+// A `fight` line: holds the keys of the battle's simple player for the next
+// frame. Returns 0 once no battle is running.
+int32_t fight_keys() {
+  if (in_battle == 0) return 0;
+  kit_headless_release_all();
+  int32_t keys[4];
+  const int32_t n = battle_autoplay_keys(keys, 4);
+  for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
+  return 1;
+}
+
 void on_frame(void*) {
   Replay& r = g_replay;
   for (;;) {
+    if (r.current && r.current->op == OP_FIGHT) {
+      if (fight_keys()) return;
+      r.current = nullptr;
+    }
     if (r.current && r.frames_left > 0) {
       set_keys(r.current);
       --r.frames_left;
@@ -210,6 +229,10 @@ void on_frame(void*) {
     r.current = nullptr;
     if (r.next >= r.commands.size()) finish(0);
     const Command& c = r.commands[r.next++];
+    if (c.op == OP_FIGHT) {
+      r.current = &c;
+      continue;
+    }
     if (c.op == OP_WAIT || c.op == OP_HOLD) {
       r.current = &c;
       r.frames_left = c.frames;
