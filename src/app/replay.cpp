@@ -203,11 +203,19 @@ int32_t run_instant(const Command& c) {
   }
 }
 
-// A `fight` line: holds the keys of the battle's simple player for the next
-// frame. Returns 0 once no battle is running.
-int32_t fight_keys() {
-  if (in_battle == 0) return 0;
+// A `fight` line: waits up to FIGHT_WAIT frames (keys up) for a battle to
+// begin, then holds the keys of the battle's simple player frame by frame
+// until the battle is over. Returns 0 when the line is done.
+constexpr int32_t FIGHT_WAIT = 120;
+
+int32_t fight_keys(Replay& r) {
   kit_headless_release_all();
+  if (in_battle == 0) {
+    if (r.frames_left < 0 || r.frames_left == 0) return 0;  // over, or nothing came
+    --r.frames_left;
+    return 1;
+  }
+  r.frames_left = -1;  // the battle has begun
   int32_t keys[4];
   const int32_t n = battle_autoplay_keys(keys, 4);
   for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
@@ -218,8 +226,9 @@ void on_frame(void*) {
   Replay& r = g_replay;
   for (;;) {
     if (r.current && r.current->op == OP_FIGHT) {
-      if (fight_keys()) return;
+      if (fight_keys(r)) return;
       r.current = nullptr;
+      r.frames_left = 0;
     }
     if (r.current && r.frames_left > 0) {
       set_keys(r.current);
@@ -231,6 +240,7 @@ void on_frame(void*) {
     const Command& c = r.commands[r.next++];
     if (c.op == OP_FIGHT) {
       r.current = &c;
+      r.frames_left = FIGHT_WAIT;
       continue;
     }
     if (c.op == OP_WAIT || c.op == OP_HOLD) {

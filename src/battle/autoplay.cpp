@@ -24,7 +24,7 @@ struct Plan {
 };
 
 int32_t pressed_last;
-int32_t stuck_slot, stuck_frames;
+int32_t stuck_slot, stuck_turn, stuck_frames;
 
 int32_t battle_item_entry(int32_t bag_pos) {
   int32_t n = 0;
@@ -152,7 +152,7 @@ int32_t battle_autoplay_keys(int32_t* out, int32_t max) {
   }
   const int32_t slot = command_input.slot;
   if (slot < 1 || slot > 6) return 0;
-  if (slot != stuck_slot) stuck_slot = slot, stuck_frames = 0;
+  if (slot != stuck_slot || battle_turns != stuck_turn) stuck_slot = slot, stuck_turn = battle_turns, stuck_frames = 0;
   Plan plan = choose(slot);
   // A plan the menus keep refusing gives way to defending.
   if (++stuck_frames > 60) plan = {CMD_DEFEND, 0, slot};

@@ -121,6 +121,9 @@ int32_t run_battle(int32_t music, int32_t troop, int32_t background, int32_t no_
 // (run_battle's set-up; tests and tools).
 void battle_setup(int32_t troop, int32_t background, int32_t no_escape_arg);
 
+// Draws the battle screen as it stands, without running a state (bench).
+void draw_battle_screen();
+
 // Dump fields: battle_state, enemies, hp, mp, log.
 void dump_battle(DumpSink& sink);
 

@@ -285,3 +285,8 @@ int32_t animation_step() {
   ++anim_frame;
   return 0;
 }
+
+void draw_battle_screen() {
+  draw_battle_backdrop();
+  draw_battle_panel();
+}

@@ -1,4 +1,5 @@
-// Dump fields of the battle.
+// Dump fields of the battle: its state, the enemies, the log, and the hp, mp
+// and levels of the party slots.
 #include <cstdio>
 #include <cstring>
 
@@ -19,14 +20,15 @@ void dump_battle(DumpSink& sink) {
                        here ? enemy_hp[k] : 0);
   }
   sink.add("enemies", buf);
-  for (int32_t which = 0; which < 2; ++which) {
+  static const char* const NAMES[3] = {"hp", "mp", "levels"};
+  for (int32_t which = 0; which < 3; ++which) {
     n = 0;
     for (int32_t s = 1; s <= 6; ++s) {
       const RosterEntry& r = roster[member_in(s)];
-      n += std::snprintf(buf + n, sizeof buf - n, "%s%d", s > 1 ? "," : "",
-                         member_in(s) ? (which == 0 ? r.hp : r.mp) : 0);
+      const int32_t v = which == 0 ? r.hp : which == 1 ? r.mp : r.level;
+      n += std::snprintf(buf + n, sizeof buf - n, "%s%d", s > 1 ? "," : "", member_in(s) ? v : 0);
     }
-    sink.add(which == 0 ? "hp" : "mp", buf);
+    sink.add(NAMES[which], buf);
   }
   char log[1024];
   size_t used = 0;

@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "battle/autoplay.h"
 #include "battle/battle.h"
+#include "core/dump.h"
 #include "core/frame.h"
 #include "core/keys.h"
 #include "core/random.h"
@@ -120,7 +121,19 @@ void setup_party(const Fight& f) {
     for (int32_t n = 0; n < it.second; ++n) add_item(it.first, 1);
 }
 
+// With NOVARETH_FIGHT_TRACE set, every change of state prints the log.
+void trace_state() {
+  static int32_t last = -99;
+  if (!std::getenv("NOVARETH_FIGHT_TRACE") || battle_state == last) return;
+  last = battle_state;
+  static DumpSink sink;
+  sink.count = 0;
+  dump_battle(sink);
+  std::printf("  state %4d  hp %s  mp %s  %s\n", battle_state, sink.find("hp"), sink.find("mp"), sink.find("log"));
+}
+
 void autoplay_hook(void*) {
+  trace_state();
   kit_headless_release_all();
   int32_t keys[4];
   const int32_t n = battle_autoplay_keys(keys, 4);
