@@ -180,6 +180,7 @@ void print_row(const Fight& f, const Totals& t) {
               f.label.c_str(), f.troop, t.level_sum / members, 100.0 * t.wins / n,
               static_cast<double>(t.turns) / n, static_cast<long long>(t.hp_left_pct / n),
               static_cast<long long>(t.mp_left_pct / n), static_cast<double>(t.items_used) / n);
+  std::fflush(stdout);
 }
 
 std::vector<std::string> words_of(const std::string& line) {
