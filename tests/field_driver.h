@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/app.h"
+#include "battle/autoplay.h"
 #include "core/frame.h"
 #include "core/random.h"
 #include "field/field.h"
@@ -13,6 +14,15 @@
 namespace field_test {
 
 constexpr int32_t K_Z = 44, K_X = 45, K_C = 46, K_ESC = 1, K_UP = 200, K_DOWN = 208, K_LEFT = 203, K_RIGHT = 205;
+
+// While a battle runs, adds the keys of the battle's simple player to the
+// keys held for the next frame (the opening's ambush is a real battle).
+inline void add_battle_keys() {
+  if (!in_battle) return;
+  int32_t keys[4];
+  const int32_t n = battle_autoplay_keys(keys, 4);
+  for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
+}
 
 // True once the opening has handed the first house to the player.
 inline bool opening_done() {
@@ -40,6 +50,7 @@ inline int32_t play(const std::function<void()>& setup, const std::function<bool
       // tests start with the heroine free to walk out of the house.
       if (scene_no == SCENE_FIELD && map_state.map_number == 3 && fill_screen == 0 && story_flags[2] == 0)
         story_flags[1] = story_flags[2] = story_flags[4] = 1;
+      add_battle_keys();
       if (f > 3 && opening_done()) {
         ready = f;
         setup();

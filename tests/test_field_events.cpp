@@ -1,6 +1,7 @@
 // Which event slot the field triggers, and the encounters it starts.
 #include <gtest/gtest.h>
 
+#include "battle/battle.h"
 #include "events/events.h"
 #include "field_driver.h"
 
@@ -204,9 +205,13 @@ TEST(FieldEvents, HeldBackEncounterStartsWhenTheDebugMenuSwitchesItOn) {
   EXPECT_EQ(speed, 0);
 }
 
+// Counts the field's requests without playing the battles.
+int32_t battle_won_at_once(int32_t, int32_t, int32_t, int32_t) { return 1; }
+
 TEST(FieldEvents, ZoneDrawsItsTroopsUniformly) {
   start_headless();
   scene_no = SCENE_FIELD;
+  battle_runner = battle_won_at_once;
   seed_random(7);
   for (int32_t zone : {17, 18}) {
     int32_t seen[4] = {};
@@ -225,6 +230,7 @@ TEST(FieldEvents, ZoneDrawsItsTroopsUniformly) {
   EXPECT_EQ(encounter_for_zone(0), 0);
   EXPECT_EQ(encounter_for_zone(5), 0);  // codes without a list are quiet ground
   EXPECT_EQ(last_battle.count, before);
+  battle_runner = run_battle;
   stop_headless();
 }
 

@@ -141,6 +141,7 @@ TEST(TitleMenu, NewGameTwiceGivesTheSameState) {
   run_game_driven([&](int64_t f) {
     hold_keys({});
     if (scene_no == SCENE_TITLE && ready < 0 && f % 4 == 0) hold_keys({K_Z});
+    add_battle_keys();
     if (ready < 0 && opening_done()) {
       ready = f;
       (games == 0 ? first : second).take();
@@ -182,11 +183,12 @@ TEST(TitleMenu, NewGameStartsBlackUntilTheOpeningLiftsIt) {
   run_game_driven([&](int64_t f) {
     hold_keys({});
     if (f == 3) hold_keys({K_Z});
+    add_battle_keys();
     if (f > 3) {
       fill_by_frame.push_back(fill_screen);
       if (fill_screen == 0 && map_when_lifted < 0) map_when_lifted = map_state.map_number;
     }
-    return f < 200;
+    return map_when_lifted < 0 && f < 3000;
   });
   ASSERT_GT(fill_by_frame.size(), 10u);
   EXPECT_EQ(fill_by_frame[0], 1);

@@ -1,6 +1,7 @@
 // The dump of the whole game: the shell's own fields, then each subsystem's.
 #include "app/dump.h"
 
+#include "battle/battle.h"
 #include "core/frame.h"
 #include "core/resources.h"
 #include "db/db.h"
@@ -18,7 +19,7 @@ void dump_scene(DumpSink& sink) {
 }
 
 // One row per subsystem that holds state, in the order the fields print.
-const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field, dump_events, dump_menu};
+const DumpFields DUMP_SOURCES[] = {dump_scene, dump_db, dump_field, dump_events, dump_menu, dump_battle};
 
 }  // namespace
 

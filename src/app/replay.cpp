@@ -15,12 +15,13 @@
 #include "core/random.h"
 #include "app/dump.h"
 #include "app/replay_play.h"
+#include "battle/autoplay.h"
 #include "events/replay_commands.h"
 #include "platform/kit.h"
 
 namespace {
 
-enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_JOIN, OP_GIVE, OP_MONEY, OP_PLAY };
+enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_JOIN, OP_GIVE, OP_MONEY, OP_PLAY, OP_FIGHT };
 
 struct Command {
   Op op;
@@ -166,6 +167,9 @@ bool parse_line(const std::string& raw, int32_t line_no, const char*& why) {
     c.op = OP_EXPECT;
     c.text = w[1];
     c.value = w[2];
+  } else if (op == "fight") {
+    if (w.size() != 1) return false;
+    c.op = OP_FIGHT;
   } else if (op == "warp" || op == "flag") {
     const size_t n = op == "warp" ? 3 : 2;
     if (w.size() != n + 1) return false;
@@ -249,6 +253,25 @@ int32_t run_play_frame(const Command& c) {
   return -1;
 }
 
+// A `fight` line: waits up to FIGHT_WAIT frames (keys up) for a battle to
+// begin, then holds the keys of the battle's simple player frame by frame
+// until the battle is over. Returns 0 when the line is done.
+constexpr int32_t FIGHT_WAIT = 120;
+
+int32_t fight_keys(Replay& r) {
+  kit_headless_release_all();
+  if (in_battle == 0) {
+    if (r.frames_left < 0 || r.frames_left == 0) return 0;  // over, or nothing came
+    --r.frames_left;
+    return 1;
+  }
+  r.frames_left = -1;  // the battle has begun
+  int32_t keys[4];
+  const int32_t n = battle_autoplay_keys(keys, 4);
+  for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
+  return 1;
+}
+
 void on_frame(void*) {
   Replay& r = g_replay;
   for (;;) {
@@ -259,6 +282,11 @@ void on_frame(void*) {
       r.current = nullptr;
       continue;
     }
+    if (r.current && r.current->op == OP_FIGHT) {
+      if (fight_keys(r)) return;
+      r.current = nullptr;
+      r.frames_left = 0;
+    }
     if (r.current && r.frames_left > 0) {
       set_keys(r.current);
       --r.frames_left;
@@ -267,6 +295,11 @@ void on_frame(void*) {
     r.current = nullptr;
     if (r.next >= r.commands.size()) finish(0);
     const Command& c = r.commands[r.next++];
+    if (c.op == OP_FIGHT) {
+      r.current = &c;
+      r.frames_left = FIGHT_WAIT;
+      continue;
+    }
     if (c.op == OP_WAIT || c.op == OP_HOLD) {
       r.current = &c;
       r.frames_left = c.frames;

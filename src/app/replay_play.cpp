@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "battle/autoplay.h"
 #include "core/frame.h"
 #include "events/events.h"
 #include "field/field.h"
@@ -213,6 +214,11 @@ int32_t play_frame(const char** why) {
   return 1;
 }
 
-// Until the battle screen has a policy of its own, Z every other frame
-// takes the first command and the first target.
-void play_battle_frame() { tap(SC_Z); }
+// A battle met on the way is played by the battle's simple player, through
+// the battle's own keys.
+void play_battle_frame() {
+  kit_headless_release_all();
+  int32_t keys[4];
+  const int32_t n = battle_autoplay_keys(keys, 4);
+  for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
+}

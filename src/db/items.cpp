@@ -86,7 +86,9 @@ struct ConsumableRow {
   const char* desc2;
 };
 
-// Ids 4..10 are named only: they can be held but used nowhere.
+// Ids 4..10 are named only: they can be held but used nowhere. Ids 12..14
+// are usable in battle and act on a member, so they take the party side
+// (with side 0 no target could ever be chosen for them).
 constexpr ConsumableRow CONSUMABLES[] = {
     {1, "あかのソーマ", 20, 0, 0, 20, 3, 3, 1, 1, "あかい　まほう　の　ひやく", "ＨＰ　を　３０　かいふくする"},
     {2, "あおのソーマ", 80, 0, 0, 120, 3, 3, 1, 1, "あおい　まほう　の　ひやく", "ＨＰ　を　８０　かいふくする"},
@@ -99,9 +101,9 @@ constexpr ConsumableRow CONSUMABLES[] = {
     {9, "きんのソーマ", 0, 0, 0, 0, 3, 0, 0, 0, "", ""},
     {10, "にじのソーマ", 0, 0, 0, 0, 3, 0, 0, 0, "", ""},
     {11, "けむりだま", 0, 0, 0, 10, 4, 2, 1, 0, "なげると　けむりを　だす", "せんとうから　りだつする（ボスはのぞく"},
-    {12, "はんこんふ", 0, 0, 1, 1, 3, 3, 0, 2, "たましいを　よびもどす　じゅつふ", "しぼう　じょうたい　を　かいふくする"},
-    {13, "ばんのうやく", 0, 0, 3, 1, 3, 3, 0, 2, "ばんのうな　くすり", "じょうたいいじょう　を　かいふくする"},
-    {14, "きょうきのポーション", 0, 5, 21, 1, 5, 3, 0, 1, "そくどぞうか", "てへ"},
+    {12, "はんこんふ", 0, 0, 1, 1, 3, 3, 1, 2, "たましいを　よびもどす　じゅつふ", "しぼう　じょうたい　を　かいふくする"},
+    {13, "ばんのうやく", 0, 0, 3, 1, 3, 3, 1, 2, "ばんのうな　くすり", "じょうたいいじょう　を　かいふくする"},
+    {14, "きょうきのポーション", 0, 5, 21, 1, 5, 3, 1, 1, "そくどぞうか", "てへ"},
 };
 
 void define_consumables() {

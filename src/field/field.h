@@ -72,12 +72,17 @@ struct ZoneEncounters {
 const ZoneEncounters& zone_encounters(int32_t zone);
 constexpr int32_t SEA_ZONE = 99;
 
-// The last battle the field asked for, kept until the battle scene exists.
+// The last battle the field asked for (tests and the dump).
 struct BattleRequest {
   int32_t count;  // battles requested since start-up
   int32_t troop, background, music, lose_ends_game, no_escape;
 };
 extern BattleRequest last_battle;
+
+// What start_battle calls to play the battle: run_battle, or a stand-in a
+// test puts there to count the field's requests without playing them.
+using BattleRunner = int32_t (*)(int32_t music, int32_t troop, int32_t background, int32_t no_escape);
+extern BattleRunner battle_runner;
 
 // Dump fields of the map state: map, x, y, facing, flags, step, vehicles, event, zone.
 void dump_field(DumpSink& sink);

@@ -1,5 +1,6 @@
 // Encounter zones, the start of every battle outside the menus, and the
 // debug menu of the field.
+#include "battle/battle.h"
 #include "core/frame.h"
 #include "core/random.h"
 #include "core/keys.h"
@@ -9,6 +10,7 @@
 #include "text/text.h"
 
 BattleRequest last_battle;
+BattleRunner battle_runner = run_battle;
 
 namespace {
 
@@ -75,8 +77,6 @@ const ZoneEncounters& zone_encounters(int32_t zone) {
   return none;
 }
 
-// The battle itself joins the game later; until then the request is kept
-// and counts as won.
 int32_t start_battle(int32_t troop, int32_t background, int32_t music, int32_t lose_ends_game,
                      int32_t no_escape) {
   for (int32_t i = 0; i < 8 && return_to_title == 0; ++i)
@@ -88,7 +88,7 @@ int32_t start_battle(int32_t troop, int32_t background, int32_t music, int32_t l
   last_battle.music = music;
   last_battle.lose_ends_game = lose_ends_game;
   last_battle.no_escape = no_escape;
-  const int32_t result = 1;
+  const int32_t result = return_to_title == 1 ? 0 : battle_runner(music, troop, background, no_escape);
   if (result == -1 && lose_ends_game == 1) {
     return_to_title = 1;
     stop_music();

@@ -86,7 +86,8 @@ int32_t learn_level_skills(int32_t level, int32_t e) {
   return last;
 }
 
-int32_t gain_experience(int32_t e, int32_t amount) {
+int32_t gain_experience(int32_t e, int32_t amount, int32_t* taught) {
+  if (taught) *taught = 0;
   if (!valid_entry(e)) return 0;
   RosterEntry& r = roster[e];
   r.exp += amount;
@@ -99,7 +100,7 @@ int32_t gain_experience(int32_t e, int32_t amount) {
   if (r.exp_to_next > 0) return 0;
   r.level += 1;
   const int32_t level = r.level < 1 ? 1 : r.level;
-  if (e <= 12) learn_level_skills(level, e);
+  if (e <= 12 && learn_level_skills(level, e) >= 0 && taught) *taught = 1;
   r.base_max_hp += growth_value(e, GROWTH_HP, level);
   r.base_max_mp += growth_value(e, GROWTH_MP, level);
   r.grown_str += growth_value(e, GROWTH_STR, level);

@@ -26,8 +26,9 @@ int32_t learn_level_skills(int32_t level, int32_t entry);
 // Adds experience; at most one level per call, surplus experience is not
 // carried over. Returns 1 when a level was gained, else 0. A member at level
 // 99 (the last level the tables cover) stays there: the experience still
-// adds up, exp_to_next stays 0 and no level is gained.
-int32_t gain_experience(int32_t entry, int32_t amount);
+// adds up, exp_to_next stays 0 and no level is gained. When taught is given
+// it receives 1 if the level taught a skill, else 0.
+int32_t gain_experience(int32_t entry, int32_t amount, int32_t* taught = nullptr);
 
 // The skill tree in learning order, for tools and tests.
 struct TreeRow {
