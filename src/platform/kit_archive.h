@@ -40,5 +40,10 @@ void archive_compress(const uint8_t* data, size_t size, std::vector<uint8_t>& ou
 // (the caller opens the plain file its own way).
 bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* from_archive,
                        bool read_plain = true);
+// Whether the folder rel_folder (relative to the game folder, e.g. "Data1")
+// is shipped as an archive, and whether that archive can be read: a refused
+// one says why (a static text).
+enum KitArchiveState : int32_t { KIT_ARCHIVE_NONE = 0, KIT_ARCHIVE_OK = 1, KIT_ARCHIVE_REFUSED = -1 };
+int32_t kit_archive_state(const char* rel_folder, const char** why);
 // Forgets every opened archive (shut-down and tests).
 void kit_close_archives();
