@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  restart_kit_every(500, ARCHIVE_KEY);
+  restart_kit_every(100, ARCHIVE_KEY);
   if (!kit_image_width(g_target) || g_target <= 0 || kit_image_width(g_target) != 64) g_target = kit_make_image(64, 48);
   if (size > (64u << 20)) return 0;
   const int32_t h = kit_load_image_memory(data, static_cast<int32_t>(size));

@@ -27,7 +27,7 @@ for t in "${run[@]}"; do
   work=build-fuzz/corpus-work/$t
   mkdir -p "$work"
   log=build-fuzz/logs/$t.log
-  if build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 \
+  if build-fuzz/fuzz/fuzz_"$t" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -malloc_limit_mb=320 \
       -print_final_stats=1 -artifact_prefix=build-fuzz/crashes/"$t"- "$work" build-fuzz/corpus/"$t" >"$log" 2>&1; then
     result=ok
   else

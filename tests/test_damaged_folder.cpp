@@ -1,5 +1,6 @@
-// A damaged game folder: the real game (the replay tool, headless) started on
-// a copy of the built folder with one thing broken. Each case names the
+// A damaged game folder: the real game (the replay tool, headless, and for
+// the folders it refuses the program itself) started on a copy of the built
+// folder with one thing broken. Each case names the
 // message it must print on stderr and the exit status it must end with; the
 // intact parts are linked, not copied.
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ class GameCopy {
       fs::create_directory_symlink(kGame + "/" + sub, dir_ + "/" + sub);
     }
     fs::copy_file(kGame + "/novareth-replay", dir_ + "/novareth-replay");
+    fs::copy_file(kGame + "/novareth", dir_ + "/novareth");
   }
   ~GameCopy() {
     chmod((dir_ + "/Save").c_str(), 0755);
@@ -89,7 +91,13 @@ class GameCopy {
   // what it printed on stderr.
   int run(const std::string& script) {
     write_file(dir_ + "/script.txt", std::vector<uint8_t>(script.begin(), script.end()));
-    const std::string cmd = "cd " + dir_ + " && ./novareth-replay script.txt > out.txt 2> err.txt";
+    return run_command("./novareth-replay script.txt");
+  }
+  // The program itself, on SDL's display-less video driver: for the folders
+  // it refuses before its first frame.
+  int run_program() { return run_command("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 60 ./novareth"); }
+  int run_command(const std::string& program) {
+    const std::string cmd = "cd " + dir_ + " && " + program + " > out.txt 2> err.txt";
     const int status = std::system(cmd.c_str());
     const std::vector<uint8_t> err = read_file(dir_ + "/err.txt");
     err_.assign(err.begin(), err.end());
@@ -208,6 +216,10 @@ TEST(DamagedFolder, EachCaseSaysWhatIsWrongAndEndsAsItShould) {
       const size_t end = g.err().find('\n', at);
       EXPECT_EQ(g.err().compare(at, 10, "novareth: "), 0) << c.name << ": " << g.err().substr(at, end - at);
       at = end == std::string::npos ? g.err().size() : end + 1;
+    }
+    if (c.status != 0) {
+      EXPECT_EQ(g.run_program(), c.status) << c.name << " (the program)\n" << g.err();
+      EXPECT_NE(g.err().find(c.message), std::string::npos) << c.name << " (the program)\n" << g.err();
     }
     if (std::string(c.name) == "read-only Save")
       EXPECT_EQ(read_file(g.dir() + "/Save/Save01.dat"), std::vector<uint8_t>(4096, 0x42));

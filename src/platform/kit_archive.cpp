@@ -387,8 +387,11 @@ bool archive_decompress(const uint8_t* block, size_t block_size, std::vector<uin
   const uint32_t size = rd32(block), total = rd32(block + 4);
   const uint8_t esc = block[8];
   if (total < 9 || total > block_size || size > (256u << 20)) return false;
+  // The longest match (8195 bytes) takes four bytes of the block: no block
+  // can give more than 2049 times its own size, whatever its header says.
+  if (size > static_cast<uint64_t>(total - 9) * 2049u) return false;
   out.clear();
-  out.reserve(size);
+  out.reserve(size < 4ull * block_size + 4096 ? size : 4 * block_size + 4096);
   size_t i = 9;
   while (i < total) {
     const uint8_t b = block[i++];
