@@ -96,28 +96,126 @@ TEST_F(Archives, WrongKeyRefusesTheArchiveAndPlainFallbackKeyIsRead) {
   EXPECT_GT(kit_load_image("Data1/Red.bmp"), 0);
 }
 
-TEST_F(Archives, DamagedArchivesNeverCrash) {
+// A damaged archive is refused whole and the folder beside it answers; one
+// that cannot be told from a sound archive (a flipped byte in a picture)
+// may still answer from itself, but never with a picture of another size.
+TEST_F(Archives, DamagedArchivesAreRefusedAndTheFolderBesideThemIsRead) {
   pack(ARCHIVE_KEY, true);
   const std::vector<uint8_t> good = read_file(dir_ + "/Data1.dat");
-  hide_folder();
+  // The folder's copy is green, the archive's red: the colour tells who answered.
+  write_file(dir_ + "/Data1/Red.bmp", bmp24_bytes(Canvas(4, 4, Rgb{0, 200, 0})));
   for (size_t n : {size_t{3}, size_t{27}, good.size() / 3, good.size() - 20, good.size() - 1}) {
     write_file(dir_ + "/Data1.dat", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(n)));
     start(ARCHIVE_KEY);
-    kit_load_image("Data1/Red.bmp");
-    kit_load_image("Data1/sub/Blue.bmp");
-    kit_load_sound("Data1/se.wav", 1);
+    const char* why = nullptr;
+    EXPECT_EQ(kit_archive_state("Data1", &why), KIT_ARCHIVE_REFUSED) << n;
+    EXPECT_STRNE(why, "") << n;
+    EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/Red.bmp"), 0, 0), 0x00C800) << n;
+    EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/sub/Blue.bmp"), 0, 0), 0x0000C8) << n;
+    EXPECT_EQ(kit_sound_length(kit_load_sound("Data1/se.wav", 1)), 500) << n;
     kit_shutdown();
   }
-  // Flipped bytes all over: whatever is read, nothing runs off a table.
-  for (size_t at = 0; at < good.size(); at += 7) {
+  // Flipped bytes all over. The last 32 bytes are the two directory records.
+  int32_t refused = 0;
+  for (size_t at = 0; at < good.size(); at += 3) {
     std::vector<uint8_t> bad = good;
     bad[at] ^= 0x5A;
     write_file(dir_ + "/Data1.dat", bad);
     start(ARCHIVE_KEY);
-    kit_load_image("Data1/Red.bmp");
+    const char* why = nullptr;
+    const int32_t state = kit_archive_state("Data1", &why);
+    const int32_t h = kit_load_image("Data1/Red.bmp");
+    if (state == KIT_ARCHIVE_REFUSED) {
+      ++refused;
+      EXPECT_EQ(kit_image_pixel(h, 0, 0), 0x00C800) << at;
+    } else {
+      ASSERT_EQ(state, KIT_ARCHIVE_OK) << at;
+      EXPECT_TRUE(h == -1 || (kit_image_width(h) == 4 && kit_image_height(h) == 4)) << at;
+    }
+    // A directory's record count (bytes 8..11 of its record) made larger
+    // than the table can hold.
+    const size_t from_end = good.size() - at, in_record = (16 - from_end % 16) % 16;
+    if (from_end <= 32 && in_record >= 8 && in_record < 12) EXPECT_EQ(state, KIT_ARCHIVE_REFUSED) << at;
     kit_shutdown();
   }
-  SUCCEED();
+  EXPECT_GT(refused, 0);
+}
+
+TEST_F(Archives, ArchiveFileNamesAreFoundWhateverTheirCase) {
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(archive_build((dir_ + "/Data1").c_str(), ARCHIVE_KEY, true, bytes));
+  write_file(dir_ + "/DATA1.DAT", bytes);
+  start(ARCHIVE_KEY);
+  hide_folder();
+  EXPECT_EQ(kit_archive_state("Data1", nullptr), KIT_ARCHIVE_OK);
+  EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/Red.bmp"), 0, 0), 0xC80000);
+}
+
+// Every version the format has had: 0 and 1 with 40-byte file records and no
+// compression, 2 and 3 with the compressed size, all with the 24-byte header.
+TEST_F(Archives, EveryVersionIsRead) {
+  std::vector<std::vector<uint8_t>> archives(ARCHIVE_MAX_VERSION + 1);
+  for (int32_t version = 0; version <= ARCHIVE_MAX_VERSION; ++version)
+    ASSERT_TRUE(archive_build((dir_ + "/Data1").c_str(), ARCHIVE_KEY, true, archives[version], version));
+  hide_folder();
+  for (int32_t version = 0; version <= ARCHIVE_MAX_VERSION; ++version) {
+    uint8_t key[ARCHIVE_KEY_SIZE], head[4] = {archives[version][0], archives[version][1], archives[version][2],
+                                              archives[version][3]};
+    archive_make_key(ARCHIVE_KEY, key);
+    archive_scramble(head, 4, 0, key);
+    ASSERT_EQ(head[2] | head[3] << 8, version);
+    write_file(dir_ + "/Data1.dat", archives[version]);
+    start(ARCHIVE_KEY);
+    EXPECT_EQ(kit_archive_state("Data1", nullptr), KIT_ARCHIVE_OK) << version;
+    EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/Red.bmp"), 3, 3), 0xC80000) << version;
+    EXPECT_EQ(kit_image_pixel(kit_load_image("Data1/SUB/blue.bmp"), 0, 0), 0x0000C8) << version;
+    EXPECT_EQ(kit_sound_length(kit_load_sound("Data1/se.wav", 1)), 500) << version;
+    kit_shutdown();
+  }
+}
+
+// A version 0 archive written byte by byte from the format, stored plain
+// (the fall-back key): one member "hello.txt" holding "hello".
+TEST_F(Archives, HandWrittenVersionZeroArchive) {
+  std::vector<uint8_t> a(24, 0);
+  auto u16 = [&](size_t at, uint32_t v) { a[at] = static_cast<uint8_t>(v); a[at + 1] = static_cast<uint8_t>(v >> 8); };
+  auto u32 = [&](size_t at, uint32_t v) { for (int i = 0; i < 4; ++i) a[at + i] = static_cast<uint8_t>(v >> (8 * i)); };
+  const std::string data = "hello", search = "HELLO.TXT", name = "hello.txt";
+  a.insert(a.end(), data.begin(), data.end());
+  const size_t table = a.size();
+  // Name record: L = (9 + 4) / 4 = 3 units, the byte sum, the search name padded, the name.
+  uint32_t parity = 0;
+  for (char c : search) parity += static_cast<uint8_t>(c);
+  a.insert(a.end(), 4, 0);
+  u16(table, 3);
+  u16(table + 2, parity);
+  a.insert(a.end(), search.begin(), search.end());
+  a.insert(a.end(), 12 - search.size(), 0);
+  a.insert(a.end(), name.begin(), name.end());
+  a.push_back(0);
+  while ((a.size() - table) % 4) a.push_back(0);
+  const size_t files = a.size() - table;
+  a.insert(a.end(), 40, 0);  // file record: name 0, attributes 0x20, times, data 0, size 5
+  u32(table + files + 4, 0x20);
+  u32(table + files + 36, 5);
+  const size_t dirs = a.size() - table;
+  a.insert(a.end(), 16, 0);  // root: itself 0, no parent, one record from 0
+  u32(table + dirs + 4, 0xFFFFFFFFu);
+  u32(table + dirs + 8, 1);
+  u16(0, 0x5844);
+  u16(2, 0);
+  u32(4, static_cast<uint32_t>(a.size() - table));
+  u32(8, 24);
+  u32(12, static_cast<uint32_t>(table));
+  u32(16, static_cast<uint32_t>(files));
+  u32(20, static_cast<uint32_t>(dirs));
+  write_file(dir_ + "/Data1.dat", a);
+  start(ARCHIVE_KEY);
+  std::vector<uint8_t> out;
+  bool archived = false;
+  ASSERT_TRUE(kit_read_resource("Data1/Hello.Txt", out, &archived));
+  EXPECT_TRUE(archived);
+  EXPECT_EQ(std::string(out.begin(), out.end()), "hello");
 }
 
 TEST_F(Archives, RelativeGameFolderFindsItsArchives) {

@@ -13,6 +13,21 @@ int32_t bgm_track = 0;
 
 namespace {
 
+int32_t g_unplayable = 0;  // 1 when a sheet the game cannot be shown without failed
+
+// Loads a sheet; one that fails is named on stderr (its cells stay blank).
+// The font and the title picture are essential: without them nothing can be
+// read or started.
+int32_t load_sheet(const char* path, int32_t essential = 0) {
+  const int32_t h = kit_load_image(path);
+  if (h < 0) {
+    std::fprintf(stderr, "novareth: %s: missing or damaged picture sheet; %s\n", path,
+                 essential ? "the game cannot be shown without it" : "its pictures stay blank");
+    if (essential) g_unplayable = 1;
+  }
+  return h;
+}
+
 void set_cell(int32_t cell, int32_t handle) {
   if (cell > 0 && cell < CELL_COUNT) cell_image[cell] = handle;
 }
@@ -35,12 +50,12 @@ void cut_rows(int32_t sheet, int32_t first, int32_t x0, const int32_t* rows_y, i
 }
 
 void load_font_and_system() {
-  const int32_t font = kit_load_image("Data1/ZEPHRA_string.bmp");
+  const int32_t font = load_sheet("Data1/ZEPHRA_string.bmp", 1);
   cut_grid(font, 101, 5, 13, 0, 0, 8, 8);
   cut_grid(font, 181, 5, 13, 48, 0, 8, 8);
   cut_grid(font, 261, 10, 7, 0, 104, 8, 8);
 
-  const int32_t sys = kit_load_image("Data1/ZEPHRA_system01.bmp");
+  const int32_t sys = load_sheet("Data1/ZEPHRA_system01.bmp");
   // The two frame styles: nine parts each; the bottom edge is 16 wide.
   const int32_t base_x[2] = {32, 0};
   const int32_t first[2] = {401, 411};
@@ -64,30 +79,30 @@ void load_font_and_system() {
 }
 
 void load_small_sheets() {
-  const int32_t dead = kit_load_image("Data1/ZEPHRA_effect_moddead.bmp");
+  const int32_t dead = load_sheet("Data1/ZEPHRA_effect_moddead.bmp");
   for (int32_t i = 0; i < 5; ++i) cut(dead, 451 + i, 16 * i, 0, 16, 16);
-  cut(kit_load_image("Data1/ZEPHRA_event001C.bmp"), 461, 0, 0, 160, 160);
-  cut(kit_load_image("Data1/ZEPHRA_Title.bmp"), 462, 0, 0, 320, 240);
+  cut(load_sheet("Data1/ZEPHRA_event001C.bmp"), 461, 0, 0, 160, 160);
+  cut(load_sheet("Data1/ZEPHRA_Title.bmp", 1), 462, 0, 0, 320, 240);
 
-  const int32_t obj = kit_load_image("Data1/ZEPHRA_Object.bmp");
+  const int32_t obj = load_sheet("Data1/ZEPHRA_Object.bmp");
   for (int32_t i = 0; i < 4; ++i) {
     cut(obj, 481 + i, 0, 32 * i, 32, 32);
     cut(obj, 491 + i, 32, 32 * i, 32, 32);
   }
   cut(obj, 501, 32, 128, 32, 32);
 
-  const int32_t bg = kit_load_image("Data1/ZEPHRA_BattleBG01.bmp");
+  const int32_t bg = load_sheet("Data1/ZEPHRA_BattleBG01.bmp");
   for (int32_t i = 0; i < 3; ++i) cut(bg, 601 + i, 32 + 32 * i, 0, 32, 32);
   for (int32_t i = 0; i < 8; ++i) cut(bg, 611 + i, 32 * i, 32, 32, 32);
 
-  const int32_t face = kit_load_image("Data1/ZEPHRA_Face.bmp");
+  const int32_t face = load_sheet("Data1/ZEPHRA_Face.bmp");
   for (int32_t k = 0; k <= 10; ++k) cut(face, 1009 + 10 * k, 48 * k, 0, 48, 48);
   for (int32_t k = 0; k < 3; ++k) cut(face, 1119 + 10 * k, 48 * k, 48, 48, 48);
   cut(face, 1229, 0, 96, 48, 48);
 }
 
 void load_characters() {
-  const int32_t ch = kit_load_image("Data1/ZEPHRA_char01.bmp");
+  const int32_t ch = load_sheet("Data1/ZEPHRA_char01.bmp");
   struct Row {
     int32_t first, count, y;
   };
@@ -106,44 +121,44 @@ void load_monsters() {
   static const int32_t right_rows[5] = {0, 96, 192, 288, 384};
   const char* tall[2] = {"Data1/ZEPHRA_Mob003_1.bmp", "Data1/ZEPHRA_Mob003_2.bmp"};
   for (int32_t i = 0; i < 2; ++i) {
-    const int32_t sheet = kit_load_image(tall[i]);
+    const int32_t sheet = load_sheet(tall[i]);
     cut_rows(sheet, 2001 + 50 * i, 0, left_rows, 5);
     cut_rows(sheet, 2026 + 50 * i, 320, right_rows, 5);
   }
-  const int32_t m21 = kit_load_image("Data1/ZEPHRA_Mob002_1.bmp");
+  const int32_t m21 = load_sheet("Data1/ZEPHRA_Mob002_1.bmp");
   cut_grid(m21, 2201, 5, 8, 0, 0, 64, 64);
   cut_grid(m21, 2241, 5, 8, 320, 0, 64, 64);
-  const int32_t m22 = kit_load_image("Data1/ZEPHRA_Mob002_2.bmp");
+  const int32_t m22 = load_sheet("Data1/ZEPHRA_Mob002_2.bmp");
   cut_grid(m22, 2281, 5, 8, 0, 0, 64, 64);
   cut_grid(m22, 2321, 5, 5, 320, 0, 64, 64);
-  cut_grid(kit_load_image("Data1/ZEPHRA_Mob004_1.bmp"), 2351, 5, 5, 0, 0, 96, 96);
-  cut_grid(kit_load_image("Data1/ZEPHRA_Mob004_2.bmp"), 2376, 5, 5, 0, 0, 96, 96);
-  cut_grid(kit_load_image("Data1/ZEPHRA_Mob005_1.bmp"), 2501, 5, 5, 0, 0, 128, 128);
-  const int32_t m52 = kit_load_image("Data1/ZEPHRA_Mob005_2.bmp");
+  cut_grid(load_sheet("Data1/ZEPHRA_Mob004_1.bmp"), 2351, 5, 5, 0, 0, 96, 96);
+  cut_grid(load_sheet("Data1/ZEPHRA_Mob004_2.bmp"), 2376, 5, 5, 0, 0, 96, 96);
+  cut_grid(load_sheet("Data1/ZEPHRA_Mob005_1.bmp"), 2501, 5, 5, 0, 0, 128, 128);
+  const int32_t m52 = load_sheet("Data1/ZEPHRA_Mob005_2.bmp");
   cut_grid(m52, 2526, 5, 5, 0, 0, 128, 128);
   // The feathered serpent's picture number (sheet 0, position 1) lies outside
   // every grid above; it sits in a sixth row under this sheet's grid.
   cut(m52, monster_cell(0, 1), 0, 640, 128, 128);
-  cut_grid(kit_load_image("Data1/ZEPHRA_Mob006_1.bmp"), 2601, 5, 1, 0, 0, 192, 128);
+  cut_grid(load_sheet("Data1/ZEPHRA_Mob006_1.bmp"), 2601, 5, 1, 0, 0, 192, 128);
 }
 
 void load_figures_effects_tiles() {
-  cut_grid(kit_load_image("Data1/ZEPHRA_stand01.bmp"), 2901, 5, 2, 0, 0, 128, 208);
-  cut_grid(kit_load_image("Data1/ZEPHRA_stand02.bmp"), 2911, 2, 1, 0, 0, 128, 208);
-  cut_grid(kit_load_image("Data1/BattleStand00.bmp"), 2921, 6, 2, 0, 0, 32, 80);
+  cut_grid(load_sheet("Data1/ZEPHRA_stand01.bmp"), 2901, 5, 2, 0, 0, 128, 208);
+  cut_grid(load_sheet("Data1/ZEPHRA_stand02.bmp"), 2911, 2, 1, 0, 0, 128, 208);
+  cut_grid(load_sheet("Data1/BattleStand00.bmp"), 2921, 6, 2, 0, 0, 32, 80);
   char path[64];
   for (int32_t n = 1; n <= 10; ++n) {
     std::snprintf(path, sizeof path, "Data1/ZEPHRA_effect%03d.bmp", static_cast<int>(n));
-    cut_grid(kit_load_image(path), 3001 + 160 * (n - 1), 8, 1, 0, 0, 32, 32);
+    cut_grid(load_sheet(path), 3001 + 160 * (n - 1), 8, 1, 0, 0, 32, 32);
   }
   for (int32_t n = 1; n <= 4; ++n) {
     std::snprintf(path, sizeof path, "Data1/ZEPHRA_MAP%02d.bmp", static_cast<int>(n));
-    const int32_t sheet = kit_load_image(path);
+    const int32_t sheet = load_sheet(path);
     const int32_t first = 5001 + 192 * (n - 1);
     cut_grid(sheet, first, 6, 16, 0, 0, 16, 16);
     cut_grid(sheet, first + 96, 6, 16, 96, 0, 16, 16);
   }
-  const int32_t objects = kit_load_image("Data1/ZEPHRA_MAP05.bmp");
+  const int32_t objects = load_sheet("Data1/ZEPHRA_MAP05.bmp");
   cut_grid(objects, 6001, 16, 2, 0, 0, 16, 16);
   cut(objects, 6033, 0, 32, 16, 16);
   cut(objects, 6034, 16, 32, 16, 16);
@@ -172,16 +187,22 @@ const char* music_file(int32_t track) {
   return names[track];
 }
 
-void load_resources() {
+int32_t load_resources() {
+  g_unplayable = 0;
   for (auto& c : cell_image) c = 0;
   load_font_and_system();
   load_small_sheets();
   load_characters();
   load_monsters();
   load_figures_effects_tiles();
-  for (int32_t i = 1; i < SE_COUNT; ++i) se_sound[i] = kit_load_sound(se_file(i), 3);
+  for (int32_t i = 1; i < SE_COUNT; ++i) {
+    se_sound[i] = kit_load_sound(se_file(i), 3);
+    if (se_sound[i] < 0)
+      std::fprintf(stderr, "novareth: %s: missing, empty or unreadable sound; the effect stays silent\n", se_file(i));
+  }
   bgm_handle = 0;
   bgm_track = 0;
+  return g_unplayable ? -1 : 0;
 }
 
 void play_music(int32_t track) {
@@ -194,6 +215,11 @@ void play_music(int32_t track) {
   if (const char* file = music_file(track)) {
     bgm_handle = kit_load_sound(file, 1);
     kit_play_sound(bgm_handle, KIT_PLAY_LOOP, 1);
+    static int32_t told[MUSIC_TRACKS + 1];  // each track that fails is named once
+    if (bgm_handle < 0 && !told[track]) {
+      told[track] = 1;
+      std::fprintf(stderr, "novareth: %s: missing, empty or unreadable music; the track stays silent\n", file);
+    }
   }
   bgm_track = track;
 }

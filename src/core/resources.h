@@ -11,8 +11,11 @@ extern int32_t se_sound[SE_COUNT];
 extern int32_t bgm_handle;
 extern int32_t bgm_track;
 
-// Loads every picture sheet, cuts every cell, then loads effects 1..9.
-void load_resources();
+// Loads every picture sheet, cuts every cell, then loads effects 1..9. Each
+// sheet or effect that fails is named on stderr and left blank or silent.
+// Returns -1 when the font or the title picture failed (the game cannot be
+// shown), else 0.
+int32_t load_resources();
 // Cuts eight 16×16 walking cells (four facings × two frames) of a 32×64
 // block at (x, y) of the character sheet.
 void cut_sprite_block(int32_t sheet, int32_t first_cell, int32_t y, int32_t x);

@@ -37,11 +37,12 @@ uint8_t g_file[MAPFILE_PLACE_BYTES];
 // Reads the little-endian value at a byte offset; past the end of the file
 // the last value read is repeated.
 struct ValueReader {
+  const uint8_t* file;
   int32_t size;
   int32_t last = 0;
   int32_t at(int32_t offset) {
     if (offset >= 0 && offset + 4 <= size) {
-      const uint8_t* p = g_file + offset;
+      const uint8_t* p = file + offset;
       last = static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
                                   static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
     }
@@ -58,8 +59,12 @@ int32_t grid_index(int32_t x, int32_t y) {
   return x * GRID_SIZE + y;
 }
 
-int32_t passability_of(int32_t t) { return t >= 0 && t < TILE_CODES ? tile_passability[t] : 1; }
-int32_t terrain_of(int32_t t) { return t >= 0 && t < TILE_CODES ? tile_terrain[t] : 0; }
+// A tile code the tile table does not know (0 in memory, or anything that
+// was written past the table) is nothing: not drawn, never entered.
+bool known_tile(int32_t t) { return t > TILE_NONE && t < TILE_CODES; }
+
+int32_t passability_of(int32_t t) { return known_tile(t) ? tile_passability[t] : 1; }
+int32_t terrain_of(int32_t t) { return known_tile(t) ? tile_terrain[t] : 0; }
 
 }  // namespace
 
@@ -80,11 +85,16 @@ void load_map_file(int32_t n) {
   if (!f) {
     std::printf("ファイルオープンエラー\n");
     std::fflush(stdout);
+    std::fprintf(stderr, "novareth: %s: missing or unreadable; the map stays as it was\n", rel);
     return;
   }
   const size_t got = std::fread(g_file, 1, sizeof g_file, f);
   std::fclose(f);
-  ValueReader r{static_cast<int32_t>(got)};
+  load_map_bytes(n, g_file, static_cast<int32_t>(got));
+}
+
+void load_map_bytes(int32_t n, const uint8_t* data, int32_t size) {
+  ValueReader r{data, data && size > 0 ? size : 0};
   if (n == 0) {
     for (int32_t t = 0; t < TILE_CODES; ++t) tile_passability[t] = r.at(MAPFILE_PASS_OFFSET + 4 * t);
     for (int32_t t = 0; t < TILE_CODES; ++t) tile_terrain[t] = r.at(MAPFILE_TERRAIN_OFFSET + 4 * t);
@@ -96,7 +106,7 @@ void load_map_file(int32_t n) {
   for (int32_t y = 0; y < GRID_SIZE; ++y)
     for (int32_t x = 0; x < GRID_SIZE; ++x) {
       const int32_t v = r.at(MAPFILE_TILE_OFFSET + 4 * (y * GRID_SIZE + x));
-      tile_grid[x * GRID_SIZE + y] = v == 0 ? 1 : v;
+      tile_grid[x * GRID_SIZE + y] = v == 0 ? 1 : (known_tile(v) ? v : TILE_NONE);
     }
 }
 
@@ -109,7 +119,7 @@ void reset_map_events(int32_t) {
 
 int32_t tile_at(int32_t x, int32_t y) {
   const int32_t i = grid_index(x, y);
-  return i < 0 ? 0 : tile_grid[i];
+  return i < 0 || !known_tile(tile_grid[i]) ? TILE_NONE : tile_grid[i];
 }
 
 int32_t zone_at(int32_t x, int32_t y) {
@@ -127,6 +137,7 @@ int32_t tile_blocked(int32_t x, int32_t y) {
   const int32_t i = grid_index(x, y);
   if (i < 0) return 1;
   const int32_t t = tile_grid[i];
+  if (!known_tile(t)) return 1;
   if (m.ship_state == 2) {
     const int32_t p = passability_of(t);
     if (p == PASS_WATER) return 0;

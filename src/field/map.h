@@ -10,6 +10,7 @@ constexpr int32_t ZONE_ROWS = 32;        // zone blocks down (15 tiles each)
 constexpr int32_t ZONE_BLOCK_W = 20;
 constexpr int32_t ZONE_BLOCK_H = 15;
 constexpr int32_t TILE_CODES = 800;      // attribute tables cover codes 0..799
+constexpr int32_t TILE_NONE = 0;         // a code no sheet or table has: drawn as nothing, blocked
 constexpr int32_t SLOT_COUNT = 200;      // event slots 0..199; 0 is never used
 constexpr int32_t STORY_SIZE = 2001;     // story tables 0..2000; 0 is never used
 
@@ -94,6 +95,9 @@ void map_file_path(int32_t n, char* out, int32_t out_size);
 // A missing file prints "ファイルオープンエラー" and changes nothing; a short
 // file repeats the last value read.
 void load_map_file(int32_t n);
+// The same from the bytes of a map file already in memory (size bytes; a
+// size past the layout reads only the layout).
+void load_map_bytes(int32_t n, const uint8_t* data, int32_t size);
 
 // Empties the event slots on a map entry.
 void reset_map_events(int32_t n);
@@ -102,6 +106,7 @@ void reset_map_events(int32_t n);
 // ship happens here: a step from the ship onto open land parks it.
 int32_t tile_blocked(int32_t x, int32_t y);
 
-// Tile code and zone code of a tile (bounds-safe helpers).
+// Tile code and zone code of a tile (bounds-safe helpers). tile_at gives
+// TILE_NONE off the grid and for a code outside the tile table.
 int32_t tile_at(int32_t x, int32_t y);
 int32_t zone_at(int32_t x, int32_t y);

@@ -3,6 +3,8 @@
 #include "platform/kit_archive.h"
 
 #include <fcntl.h>
+#include <dirent.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -52,7 +54,69 @@ bool read_at(FILE* f, uint64_t offset, uint8_t* out, size_t size, const uint8_t*
   return true;
 }
 
-bool open_archive(Archive& a, const std::string& path) {
+// Bounds-checked views into the table block.
+const uint8_t* table_at(const std::vector<uint8_t>& table, uint64_t offset, uint64_t size) {
+  if (offset + size > table.size()) return nullptr;
+  return table.data() + offset;
+}
+
+// Walks every directory and file record reachable from the root and checks
+// that each lies inside the table block and each member's bytes inside the
+// file. An archive that fails is refused whole, so the folder beside it
+// (if any) is read instead of an archive that would answer wrongly.
+bool check_tables(const Archive& a, uint64_t file_size, const char** why) {
+  const std::vector<uint8_t>& t = a.table;
+  const uint32_t rec_size = a.version >= 2 ? 44 : 40;
+  if (!table_at(t, a.dir_table, 16)) {
+    *why = "no root directory";
+    return false;
+  }
+  const uint64_t max_dirs = (t.size() - a.dir_table) / 16;
+  std::vector<uint32_t> todo{0};
+  std::vector<uint8_t> seen(static_cast<size_t>(max_dirs), 0);
+  seen[0] = 1;
+  while (!todo.empty()) {
+    const uint32_t dir = todo.back();
+    todo.pop_back();
+    const uint8_t* d = table_at(t, static_cast<uint64_t>(a.dir_table) + dir, 16);
+    const uint64_t count = d ? rd32(d + 8) : 0, first = d ? rd32(d + 12) : 0;
+    if (!d || !table_at(t, a.file_table + first, count * rec_size)) {
+      *why = "a directory's records lie outside the table";
+      return false;
+    }
+    for (uint64_t i = 0; i < count; ++i) {
+      const uint8_t* f = t.data() + a.file_table + first + i * rec_size;
+      const uint8_t* name = table_at(t, rd32(f), 4);
+      if (!name || rd16(name) == 0 || !table_at(t, static_cast<uint64_t>(rd32(f)) + 4, 4ull * rd16(name))) {
+        *why = "a name lies outside the table";
+        return false;
+      }
+      const uint32_t data = rd32(f + 32), size = rd32(f + 36);
+      if (rd32(f + 4) & ARCHIVE_DIR_ATTR) {
+        if (data % 16 != 0 || !table_at(t, static_cast<uint64_t>(a.dir_table) + data, 16)) {
+          *why = "a directory record lies outside the table";
+          return false;
+        }
+        if (!seen[data / 16]) {
+          seen[data / 16] = 1;
+          todo.push_back(data);
+        }
+        continue;
+      }
+      const uint32_t packed = a.version >= 2 ? rd32(f + 40) : ARCHIVE_UNCOMPRESSED;
+      const uint64_t stored = packed == ARCHIVE_UNCOMPRESSED ? size : packed;
+      if (static_cast<uint64_t>(a.data_offset) + data + stored > file_size || size > (256u << 20)) {
+        *why = "a member's data lies outside the file";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// Opens the archive at path; on refusal *why says what is wrong with it.
+bool open_archive(Archive& a, const std::string& path, const std::string& name, const char** why) {
+  *why = "cannot be opened";
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return false;
   uint8_t head[28];
@@ -62,8 +126,16 @@ bool open_archive(Archive& a, const std::string& path) {
     archive_fallback_key(a.key);
     ok = read_at(f, 0, head, 8, a.key) && rd16(head) == ARCHIVE_MAGIC;
   }
+  if (!ok) *why = "not an archive, or another key";
   const uint32_t version = ok ? rd16(head + 2) : 0;
-  ok = ok && version <= ARCHIVE_MAX_VERSION && read_at(f, 8, head + 8, version == 4 ? 20 : 16, a.key);
+  if (ok && version > ARCHIVE_MAX_VERSION) {
+    ok = false;
+    *why = "an archive version this game cannot read";
+  }
+  if (ok && !read_at(f, 8, head + 8, version == 4 ? 20 : 16, a.key)) {
+    ok = false;
+    *why = "the header is cut short";
+  }
   if (ok) {
     const uint32_t table_size = rd32(head + 4);
     a.version = version;
@@ -76,10 +148,13 @@ bool open_archive(Archive& a, const std::string& path) {
     const long file_size = std::ftell(f);
     ok = file_size > 0 && static_cast<uint64_t>(a.table_offset) + table_size <= static_cast<uint64_t>(file_size) &&
          a.file_table <= table_size && a.dir_table <= table_size;
+    if (!ok) *why = "the table lies outside the file (cut short?)";
     if (ok) {
       a.table.assign(table_size, 0);
       ok = table_size == 0 || read_at(f, a.table_offset, a.table.data(), table_size, a.key);
+      if (!ok) *why = "the table cannot be read";
     }
+    ok = ok && check_tables(a, static_cast<uint64_t>(file_size), why);
   }
   if (!ok) {
     std::fclose(f);
@@ -88,10 +163,33 @@ bool open_archive(Archive& a, const std::string& path) {
   }
   a.used = 1;
   a.use_count = 0;
-  a.path = path;
+  a.path = name;
   a.file = f;
+  *why = "";
   return true;
 }
+
+// The file at path, or one in the same folder whose name differs only in
+// the case of a..z (resource paths are upper-cased, so DATA1.DAT serves as
+// Data1.dat); empty when there is none.
+std::string find_nocase(const std::string& path) {
+  if (access(path.c_str(), F_OK) == 0) return path;
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return std::string();
+  const std::string dir = slash == 0 ? "/" : path.substr(0, slash), base = path.substr(slash + 1);
+  std::string found;
+  if (DIR* d = opendir(dir.c_str())) {
+    while (dirent* e = readdir(d))
+      if (strcasecmp(e->d_name, base.c_str()) == 0) {
+        found = path.substr(0, slash + 1) + e->d_name;
+        break;
+      }
+    closedir(d);
+  }
+  return found;
+}
+
+const char* g_refusal = "";  // why the last archive was refused
 
 void close_archive(Archive& a) {
   if (a.file) std::fclose(a.file);
@@ -113,14 +211,15 @@ int32_t find_or_open(const std::string& path) {
       }
     if (free_slot < 0) return -1;
   }
-  return open_archive(g_archives[free_slot], path) ? free_slot : -1;
+  const std::string real = find_nocase(path);
+  if (real.empty()) {
+    g_refusal = "";
+    return -1;
+  }
+  return open_archive(g_archives[free_slot], real, path, &g_refusal) ? free_slot : -1;
 }
 
-// Bounds-checked views into the table block.
-const uint8_t* table_at(const Archive& a, uint64_t offset, uint64_t size) {
-  if (offset + size > a.table.size()) return nullptr;
-  return a.table.data() + offset;
-}
+const uint8_t* table_at(const Archive& a, uint64_t offset, uint64_t size) { return table_at(a.table, offset, size); }
 
 struct FileRecord {
   uint32_t attributes, data, size, packed;
@@ -371,8 +470,11 @@ bool archive_decompress(const uint8_t* block, size_t block_size, std::vector<uin
   const uint32_t size = rd32(block), total = rd32(block + 4);
   const uint8_t esc = block[8];
   if (total < 9 || total > block_size || size > (256u << 20)) return false;
+  // The longest match (8195 bytes) takes four bytes of the block: no block
+  // can give more than 2049 times its own size, whatever its header says.
+  if (size > static_cast<uint64_t>(total - 9) * 2049u) return false;
   out.clear();
-  out.reserve(size);
+  out.reserve(size < 4ull * block_size + 4096 ? size : 4 * block_size + 4096);
   size_t i = 9;
   while (i < total) {
     const uint8_t b = block[i++];
@@ -542,4 +644,17 @@ void kit_close_archives() {
     if (a.used) close_archive(a);
   g_last_prefix.clear();
   g_last_archive = -1;
+}
+
+int32_t kit_archive_state(const char* rel_folder, const char** why) {
+  static const char* const none = "";
+  if (why) *why = none;
+  char full[1280];
+  if (!rel_folder || kit_resolve_path(rel_folder, full, sizeof full) != 0) return KIT_ARCHIVE_NONE;
+  const std::string ext = kit_archive_ext()[0] ? kit_archive_ext() : "dat";
+  const std::string path = normalise(full) + "." + ext;
+  if (find_nocase(path).empty()) return KIT_ARCHIVE_NONE;
+  if (find_or_open(path) >= 0) return KIT_ARCHIVE_OK;
+  if (why) *why = g_refusal;
+  return KIT_ARCHIVE_REFUSED;
 }

@@ -46,5 +46,10 @@ bool kit_read_resource(const char* rel_path, std::vector<uint8_t>& out, bool* fr
 // stored as it is (compressed members are unpacked into memory first).
 // nullptr when it cannot be opened; the caller closes it with fclose.
 FILE* kit_open_resource(const char* rel_path, bool* from_archive);
+// Whether the folder rel_folder (relative to the game folder, e.g. "Data1")
+// is shipped as an archive, and whether that archive can be read: a refused
+// one says why (a static text).
+enum KitArchiveState : int32_t { KIT_ARCHIVE_NONE = 0, KIT_ARCHIVE_OK = 1, KIT_ARCHIVE_REFUSED = -1 };
+int32_t kit_archive_state(const char* rel_folder, const char** why);
 // Forgets every opened archive (shut-down and tests).
 void kit_close_archives();

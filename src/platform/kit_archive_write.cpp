@@ -73,7 +73,12 @@ bool is_sound(const std::string& name) {
 
 }  // namespace
 
-bool archive_build(const char* folder, const char* key_string, bool compress, std::vector<uint8_t>& out) {
+bool archive_build(const char* folder, const char* key_string, bool compress, std::vector<uint8_t>& out,
+                   int32_t version) {
+  if (version < 0 || version > ARCHIVE_MAX_VERSION) return false;
+  // Versions 0 and 1 have no compressed-size field: every member is stored.
+  const size_t rec_size = version >= 2 ? 44 : 40;
+  if (version < 2) compress = false;
   Node root;
   if (!scan(folder, root)) return false;
   // Directories in breadth-first order; each one's records are contiguous.
@@ -102,7 +107,7 @@ bool archive_build(const char* folder, const char* key_string, bool compress, st
       names.insert(names.end(), c.name.begin(), c.name.end());
       names.push_back(0);
       while (names.size() % 4) names.push_back(0);
-      std::vector<uint8_t> rec(44, 0);
+      std::vector<uint8_t> rec(44, 0);  // cut to rec_size when written
       put32(rec, 0, name_at);
       if (c.dir) {
         // Children of later directories: find this one's index.
@@ -130,7 +135,7 @@ bool archive_build(const char* folder, const char* key_string, bool compress, st
           data.insert(data.end(), bytes.begin(), bytes.end());
         }
       }
-      files.insert(files.end(), rec.begin(), rec.end());
+      files.insert(files.end(), rec.begin(), rec.begin() + static_cast<long>(rec_size));
     }
   }
   // Directory records point at their parents.
@@ -139,18 +144,18 @@ bool archive_build(const char* folder, const char* key_string, bool compress, st
       if (c.dir)
         for (size_t k = 0; k < dirs.size(); ++k)
           if (dirs[k] == &c) put32(dir_table, 16 * k + 4, static_cast<uint32_t>(16 * di));
-  const uint32_t header = 28;
+  const uint32_t header = version == 4 ? 28 : 24;
   const uint32_t data_at = header;
   const uint32_t table_at = data_at + static_cast<uint32_t>(data.size());
   out.assign(header, 0);
   put16(out, 0, ARCHIVE_MAGIC);
-  put16(out, 2, 4);
+  put16(out, 2, static_cast<uint32_t>(version));
   put32(out, 4, static_cast<uint32_t>(names.size() + files.size() + dir_table.size()));
   put32(out, 8, data_at);
   put32(out, 12, table_at);
   put32(out, 16, static_cast<uint32_t>(names.size()));
   put32(out, 20, static_cast<uint32_t>(names.size() + files.size()));
-  put32(out, 24, 932);
+  if (version == 4) put32(out, 24, 932);
   out.insert(out.end(), data.begin(), data.end());
   out.insert(out.end(), names.begin(), names.end());
   out.insert(out.end(), files.begin(), files.end());

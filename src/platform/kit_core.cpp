@@ -332,22 +332,26 @@ int32_t kit_load_image_memory(const uint8_t* d, int32_t size) {
   if (d[0] != 'B' || d[1] != 'M') return -1;
   uint32_t data_off = rd32(d + 10);
   uint32_t info_size = rd32(d + 14);
-  if (info_size < 40 || 14u + info_size > static_cast<uint32_t>(size)) return -1;
+  if (info_size < 40 || 14ull + info_size > static_cast<uint64_t>(size)) return -1;
   int32_t w = static_cast<int32_t>(rd32(d + 18));
   int32_t h_signed = static_cast<int32_t>(rd32(d + 22));
   uint16_t planes = rd16(d + 26);
   uint16_t bpp = rd16(d + 28);
   uint32_t compression = rd32(d + 30);
   if (planes != 1 || compression != 0 || (bpp != 24 && bpp != 8)) return -1;
+  // Both sides are checked against the limit before any arithmetic: a
+  // height of INT32_MIN has no positive counterpart.
+  if (w <= 0 || w > KIT_MAX_IMAGE_SIDE || h_signed == 0 || h_signed < -KIT_MAX_IMAGE_SIDE ||
+      h_signed > KIT_MAX_IMAGE_SIDE)
+    return -1;
   bool top_down = h_signed < 0;
   int32_t h = top_down ? -h_signed : h_signed;
-  if (w <= 0 || h <= 0 || w > KIT_MAX_IMAGE_SIDE || h > KIT_MAX_IMAGE_SIDE) return -1;
   uint32_t palette[256] = {};
   if (bpp == 8) {
     uint32_t colours = rd32(d + 46);
     if (colours == 0 || colours > 256) colours = 256;
-    uint32_t pal_off = 14u + info_size;
-    if (pal_off + colours * 4u > static_cast<uint32_t>(size)) return -1;
+    const uint32_t pal_off = 14u + info_size;  // inside the file: checked above
+    if (static_cast<uint64_t>(pal_off) + colours * 4u > static_cast<uint64_t>(size)) return -1;
     for (uint32_t i = 0; i < colours; ++i) {
       const uint8_t* p = d + pal_off + i * 4u;
       palette[i] = (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[0];

@@ -14,6 +14,7 @@
 #include <SDL.h>
 #include <mpg123.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -74,22 +75,66 @@ Sound* slot(int32_t handle) {
   return &g_sounds[handle];
 }
 
-// Converts any SDL audio buffer to our mixing format.
+// Limits on what a sound file may ask of the converter. A rate or a channel
+// count outside them is a damaged file, not a sound.
+constexpr int32_t MIN_SOURCE_RATE = 4000;
+constexpr int32_t MAX_SOURCE_RATE = 192000;
+constexpr int32_t MAX_SOURCE_CHANNELS = 8;
+constexpr uint64_t MAX_CONVERTED_BYTES = 256u << 20;
+
+// Converts any SDL audio buffer to our mixing format. An empty buffer, an
+// odd format or one whose conversion would outgrow the limit is refused, so
+// the caller treats it like a missing file.
 bool to_mix_format(SDL_AudioFormat fmt, int channels, int rate, const uint8_t* data, uint32_t len,
                    std::vector<int16_t>& out) {
+  if (!data || len == 0 || channels < 1 || channels > MAX_SOURCE_CHANNELS || rate < MIN_SOURCE_RATE ||
+      rate > MAX_SOURCE_RATE)
+    return false;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, fmt, static_cast<Uint8>(channels), rate, AUDIO_S16SYS, 2,
                         KIT_AUDIO_RATE) < 0)
     return false;
-  std::vector<uint8_t> buf(static_cast<size_t>(len) * (cvt.len_mult > 0 ? cvt.len_mult : 1) + 16);
+  const uint64_t work = static_cast<uint64_t>(len) * static_cast<uint64_t>(cvt.len_mult > 0 ? cvt.len_mult : 1) + 16;
+  if (work > MAX_CONVERTED_BYTES || len > static_cast<uint32_t>(INT32_MAX)) return false;
+  std::vector<uint8_t> buf(static_cast<size_t>(work));
   std::memcpy(buf.data(), data, len);
   cvt.buf = buf.data();
   cvt.len = static_cast<int>(len);
   if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return false;
   const uint32_t out_len = cvt.needed ? static_cast<uint32_t>(cvt.len_cvt) : len;
+  if (out_len / 4 == 0 || out_len > buf.size()) return false;
   out.assign(out_len / 4 * 2, 0);
   std::memcpy(out.data(), buf.data(), out.size() * sizeof(int16_t));
   return true;
+}
+
+// A copy of a WAV file whose chunk sizes are cut to what the file holds, or
+// false when it is no RIFF WAVE at all. The data chunk's claim is never
+// trusted beyond the file's own length, so nothing after it allocates more
+// than the file could fill.
+bool bounded_wav(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
+  if (!data || size < 12 || size > MAX_CONVERTED_BYTES || std::memcmp(data, "RIFF", 4) != 0 ||
+      std::memcmp(data + 8, "WAVE", 4) != 0)
+    return false;
+  out.assign(data, data + size);
+  const uint32_t riff = static_cast<uint32_t>(size - 8);
+  for (int k = 0; k < 4; ++k) out[4 + k] = static_cast<uint8_t>(riff >> (8 * k));
+  size_t at = 12;
+  bool has_data = false;
+  while (at + 8 <= size) {
+    uint8_t* ch = out.data() + at;
+    const uint64_t claim = static_cast<uint64_t>(ch[4]) | (static_cast<uint64_t>(ch[5]) << 8) |
+                           (static_cast<uint64_t>(ch[6]) << 16) | (static_cast<uint64_t>(ch[7]) << 24);
+    const uint64_t room = size - at - 8;
+    const uint32_t fits = static_cast<uint32_t>(claim < room ? claim : room);
+    for (int k = 0; k < 4; ++k) ch[4 + k] = static_cast<uint8_t>(fits >> (8 * k));
+    if (std::memcmp(ch, "data", 4) == 0) {
+      if (fits == 0) return false;  // a header with no samples: nothing to hear
+      has_data = true;
+    }
+    at += 8 + static_cast<size_t>(fits) + (fits & 1);
+  }
+  return has_data;
 }
 
 void mpg123_ready() {
@@ -133,13 +178,15 @@ bool decode_mp3(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
 }
 
 bool decode_wav(const uint8_t* data, size_t size, std::vector<int16_t>& out) {
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  std::vector<uint8_t> wav;
+  if (!bounded_wav(data, size, wav)) return false;
+  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (!rw) return false;
   SDL_AudioSpec format;
   Uint8* buf = nullptr;
   Uint32 len = 0;
   if (!SDL_LoadWAV_RW(rw, 1, &format, &buf, &len)) return false;
-  const bool ok = to_mix_format(format.format, format.channels, format.freq, buf, len, out);
+  const bool ok = buf && len > 0 && to_mix_format(format.format, format.channels, format.freq, buf, len, out);
   SDL_FreeWAV(buf);
   return ok;
 }
