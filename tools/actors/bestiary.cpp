@@ -3,7 +3,7 @@
 // box whose ground line is y 62 (taller drawings say their own height).
 #include <cmath>
 
-#include "monster_spec.h"
+#include "monster_look.h"
 
 void eye(Painter& pt, float x, float y, float r, Rgb iris, bool round) {
   const float ry = round ? r : r * 0.7f;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "monster_spec.h"
+#include "monster_look.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and fish. Each faces left in a 64-unit box whose ground line is y 62.
 #include <cmath>
 
-#include "monster_spec.h"
+#include "monster_look.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "actors.h"
-#include "monster_spec.h"
+#include "monster_look.h"
 #include "people.h"
 
 std::map<std::string, Person>& people_table();
@@ -422,7 +422,7 @@ Canvas monster_picture(const MonsterLook& s, int w, int h) {
 
 bool build_monster_sheets(const std::string& content, const std::string& out) {
   // how each monster is drawn
-  std::map<int, MonsterLook> specs;
+  std::map<int, MonsterLook> looks;
   {
     const std::string path = content + "/actors/monsters.txt";
     std::ifstream in(path);
@@ -453,7 +453,7 @@ bool build_monster_sheets(const std::string& content, const std::string& out) {
         std::fprintf(stderr, "%s:%d: no person '%s'\n", path.c_str(), n, s.get("id", "").c_str());
         return false;
       }
-      specs[number] = s;
+      looks[number] = s;
     }
   }
   // the sheets, by their first cell
@@ -513,7 +513,7 @@ bool build_monster_sheets(const std::string& content, const std::string& out) {
     const int number = std::atoi(col[0].c_str()), cell = 1996 + 5 * std::atoi(col[2].c_str()) + std::atoi(col[3].c_str());
     int sheet = 0, x = 0, y = 0, w = 0, h = 0;
     if (!locate(cell, sheet, x, y, w, h)) continue;  // a cell no sheet holds: no picture
-    if (!specs.count(number)) {
+    if (!looks.count(number)) {
       std::fprintf(stderr, "actors: monster %d has no drawing in monsters.txt\n", number);
       return false;
     }
@@ -522,7 +522,7 @@ bool build_monster_sheets(const std::string& content, const std::string& out) {
     // fourth row's keep clear of the shared band at its bottom, the fifth
     // row's below it.
     const bool shared = sheet <= 1 && x < 320 && (y == 288 || y == 374);
-    const Canvas pic = monster_picture(specs[number], w, shared ? h - 10 : h);
+    const Canvas pic = monster_picture(looks[number], w, shared ? h - 10 : h);
     if (shared && y == 374) y += 10;
     place(sheets[sheet].c, pic, x, y);
   }

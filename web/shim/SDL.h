@@ -42,7 +42,7 @@ inline uint32_t sdl_shim_le32(const uint8_t* p) {
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
-inline SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* rw, int, SDL_AudioSpec* spec, Uint8** buf, Uint32* len) {
+inline SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* rw, int, SDL_AudioSpec* format, Uint8** buf, Uint32* len) {
   const uint8_t* d = rw->data;
   const size_t n = rw->size;
   if (n < 12 || std::memcmp(d, "RIFF", 4) != 0 || std::memcmp(d + 8, "WAVE", 4) != 0) return nullptr;
@@ -55,9 +55,9 @@ inline SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* rw, int, SDL_AudioSpec* spec, Ui
       const int tag = body[0] | (body[1] << 8), channels = body[2] | (body[3] << 8);
       const int bits = body[14] | (body[15] << 8);
       fmt_ok = tag == 1 && bits == 16 && (channels == 1 || channels == 2);
-      spec->channels = static_cast<Uint8>(channels);
-      spec->freq = static_cast<int>(sdl_shim_le32(body + 4));
-      spec->format = AUDIO_S16SYS;
+      format->channels = static_cast<Uint8>(channels);
+      format->freq = static_cast<int>(sdl_shim_le32(body + 4));
+      format->format = AUDIO_S16SYS;
     } else if (std::memcmp(d + at, "data", 4) == 0) {
       if (!fmt_ok) return nullptr;
       const size_t bytes = size < room ? size : room;
@@ -65,7 +65,7 @@ inline SDL_AudioSpec* SDL_LoadWAV_RW(SDL_RWops* rw, int, SDL_AudioSpec* spec, Ui
       if (!*buf) return nullptr;
       std::memcpy(*buf, body, bytes);
       *len = static_cast<Uint32>(bytes);
-      return spec;
+      return format;
     }
     at += 8 + static_cast<size_t>(size) + (size & 1);
   }
