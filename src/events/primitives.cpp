@@ -2,7 +2,6 @@
 // events, treasure chests, the inn and the glue to joins and shops.
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 
 #include "core/dump.h"
 #include "core/frame.h"
@@ -13,6 +12,7 @@
 #include "db/roster.h"
 #include "events/events.h"
 #include "menu/shop.h"
+#include "text/utf8.h"
 #include "title/staff_roll.h"
 #include "platform/kit.h"
 
@@ -238,15 +238,7 @@ void to_utf8(const char* sjis, char* out, size_t out_size) {
   for (const char* p = sjis; *p && n < MESSAGE_ROW_BYTES; ++p)
     if (*p != ';') in[n++] = *p;
   in[n] = 0;
-  out[0] = 0;
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return;
-  char* ip = in;
-  char* op = out;
-  size_t il = n, ol = out_size - 1;
-  iconv(cd, &ip, &il, &op, &ol);
-  *op = 0;
-  iconv_close(cd);
+  sjis_to_utf8(in, n, out, out_size);
 }
 
 void append(char* buf, size_t size, const char* text) {

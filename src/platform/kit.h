@@ -41,6 +41,9 @@ int32_t kit_is_initialised();
 // Call after writing a save file. The browser build copies the Save folder to
 // the page's lasting storage; everywhere else it does nothing.
 void kit_saves_written();
+// Puts the file from in the place of the file to, replacing it in one step
+// where the system allows. 0 on success, -1 on failure (to is then intact).
+int32_t kit_replace_file(const char* from, const char* to);
 
 // Resource paths such as "Data1/ZEPHRA_string.bmp" are relative to the folder
 // the program lives in (found at start-up); kit_set_base_dir overrides it.

@@ -299,6 +299,21 @@ bool read_record(const Archive& a, const FileRecord& r, std::vector<uint8_t>& ou
   return archive_decompress(packed.data(), packed.size(), out) && out.size() == r.size;
 }
 
+#ifdef _WIN32
+// A member opened for reading as it plays. Windows has no stream cookies:
+// the member is unpacked into a scratch file that goes away when closed.
+FILE* open_member(const Archive& a, const FileRecord& r) {
+  std::vector<uint8_t> bytes;
+  if (!read_record(a, r, bytes)) return nullptr;
+  FILE* f = std::tmpfile();
+  if (!f) return nullptr;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fseek(f, 0, SEEK_SET) != 0) {
+    std::fclose(f);
+    return nullptr;
+  }
+  return f;
+}
+#else
 // A member opened for reading as it plays: its own handle on the archive
 // file, its place there and the key; or, for a compressed member, its
 // unpacked bytes.
@@ -363,6 +378,7 @@ FILE* open_member(const Archive& a, const FileRecord& r) {
   if (!f) member_close(m);
   return f;
 }
+#endif
 
 bool read_plain(const std::string& path, std::vector<uint8_t>& out) {
   FILE* f = std::fopen(path.c_str(), "rb");

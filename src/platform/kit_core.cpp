@@ -245,7 +245,16 @@ int32_t kit_is_initialised() { return g.initialised; }
 
 #ifndef __EMSCRIPTEN__
 void kit_saves_written() {}  // the browser build's is in kit_web.cpp
+
 #endif
+
+int32_t kit_replace_file(const char* from, const char* to) {
+#ifdef _WIN32
+  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0 : -1;
+#else
+  return std::rename(from, to) == 0 ? 0 : -1;
+#endif
+}
 
 void kit_set_base_dir(const char* dir) { copy_text(g.base_dir, sizeof g.base_dir, dir); }
 const char* kit_base_dir() {

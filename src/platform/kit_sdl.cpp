@@ -2,7 +2,9 @@
 // and the audio device.
 #include <SDL.h>
 #include <sched.h>
+#ifdef __linux__
 #include <sys/prctl.h>
+#endif
 #include <sys/stat.h>
 #include <time.h>
 
@@ -182,7 +184,9 @@ int32_t kit_sdl_init(const char* caption, char* error, int32_t error_size) {
   if (log && log[0] == '1')
     std::fprintf(stderr, "novareth: renderer %s%s (%s)\n", g_renderer_name, g_vsync ? " with vsync" : "", why);
   // Sleeps are woken as close to their time as the kernel can.
+#ifdef __linux__
   prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+#endif
   g_next_frame = 0;
   return 0;
 }

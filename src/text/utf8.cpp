@@ -1,9 +1,30 @@
-// Shift-JIS to UTF-8 through the C library's converter.
+// Shift-JIS to UTF-8 through the system's converter.
 #include "text/utf8.h"
 
-#include <iconv.h>
-
 #include <cstring>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+int32_t sjis_to_utf8(const char* in, size_t in_size, char* out, size_t out_size) {
+  if (out_size == 0) return 0;
+  out[0] = 0;
+  const int n = static_cast<int>(strnlen(in, in_size));
+  if (n == 0) return 0;
+  // Code page 932 through UTF-16; characters that are not text become nothing.
+  wchar_t wide[1024];
+  const int w = MultiByteToWideChar(932, 0, in, n, wide, 1024);
+  if (w <= 0) return 0;
+  int k = 0;
+  for (int i = 0; i < w; ++i)
+    if (wide[i] >= 0x20 || wide[i] == 0x0A) wide[k++] = wide[i];
+  const int len = WideCharToMultiByte(CP_UTF8, 0, wide, k, out, static_cast<int>(out_size) - 1, nullptr, nullptr);
+  out[len > 0 ? len : 0] = 0;
+  return len > 0 ? len : 0;
+}
+#else
+#include <iconv.h>
 
 int32_t sjis_to_utf8(const char* in, size_t in_size, char* out, size_t out_size) {
   if (out_size == 0) return 0;
@@ -25,3 +46,4 @@ int32_t sjis_to_utf8(const char* in, size_t in_size, char* out, size_t out_size)
   *dst = 0;
   return static_cast<int32_t>(dst - out);
 }
+#endif

@@ -307,7 +307,7 @@ int32_t save_slot(int32_t slot) {
   write_story(w);
   if (!w.failed && (std::fflush(f) != 0 || fsync(fileno(f)) != 0)) w.failed = 1;
   if (std::fclose(f) != 0) w.failed = 1;
-  if (w.failed || std::rename(temp, path) != 0) {
+  if (w.failed || kit_replace_file(temp, path) != 0) {
     std::remove(temp);
     return -1;
   }
