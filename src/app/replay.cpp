@@ -19,6 +19,19 @@
 #include "events/replay_commands.h"
 #include "platform/kit.h"
 
+std::vector<std::string> split_words(const std::string& line) {
+  std::vector<std::string> w;
+  size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
+    if (j > i) w.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return w;
+}
+
 namespace {
 
 enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_JOIN, OP_GIVE, OP_MONEY, OP_PLAY, OP_FIGHT };
@@ -59,19 +72,6 @@ bool parse_int(const std::string& s, int32_t& v) {
   if (*end != 0 || x < -2147483647L || x > 2147483647L) return false;
   v = static_cast<int32_t>(x);
   return true;
-}
-
-std::vector<std::string> split_words(const std::string& line) {
-  std::vector<std::string> w;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-    if (j > i) w.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return w;
 }
 
 bool parse_keys(const std::string& list, std::vector<int32_t>& keys) {

@@ -20,6 +20,8 @@
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Reads a script; 0 on success, or -1 with a message on err.
 int32_t replay_load(const char* path, FILE* err);
@@ -34,3 +36,6 @@ int32_t write_png(const char* path, const uint32_t* pixels, int32_t w, int32_t h
 
 // Scan code of a key name of the script language, or -1.
 int32_t replay_key_code(const char* name);
+
+// The words of a line, split at spaces and tabs (scripts and the fight tool's tables).
+std::vector<std::string> split_words(const std::string& line);

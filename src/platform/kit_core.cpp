@@ -245,7 +245,6 @@ int32_t kit_is_initialised() { return g.initialised; }
 
 #ifndef __EMSCRIPTEN__
 void kit_saves_written() {}  // the browser build's is in kit_web.cpp
-
 #endif
 
 int32_t kit_replace_file(const char* from, const char* to) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/replay.h"
 #include "battle/autoplay.h"
 #include "battle/battle.h"
 #include "core/dump.h"
@@ -183,19 +184,6 @@ void print_row(const Fight& f, const Totals& t) {
   std::fflush(stdout);
 }
 
-std::vector<std::string> words_of(const std::string& line) {
-  std::vector<std::string> w;
-  size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-    size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t') ++j;
-    if (j > i) w.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return w;
-}
-
 bool read_table(const char* path, std::vector<Fight>& out) {
   FILE* f = std::fopen(path, "r");
   if (!f) return false;
@@ -205,7 +193,7 @@ bool read_table(const char* path, std::vector<Fight>& out) {
     ++line_no;
     std::string line(buf);
     line = line.substr(0, line.find('#'));
-    const std::vector<std::string> w = words_of(line.substr(0, line.find_last_not_of("\r\n") + 1));
+    const std::vector<std::string> w = split_words(line.substr(0, line.find_last_not_of("\r\n") + 1));
     if (w.empty()) continue;
     Fight fight;
     fight.label = w[0];
