@@ -144,10 +144,10 @@ TEST_F(SceneryArt, WalkersHaveBacksAndTwoStepsInEveryFacing) {
   ASSERT_GE(critters.size(), 4u);
   std::vector<int32_t> blocks;
   for (int32_t j = 0; j < 10; ++j) blocks.push_back(1011 + 10 * j);
-  for (int32_t j = 0; j < 4; ++j) blocks.push_back(1111 + 10 * j);
+  for (int32_t j = 0; j < 9; ++j) blocks.push_back(1111 + 10 * j);
   for (int32_t j = 0; j < 10; ++j) blocks.push_back(1211 + 10 * j), blocks.push_back(1311 + 10 * j);
   for (int32_t j = 0; j < 9; ++j) blocks.push_back(1411 + 10 * j), blocks.push_back(1511 + 10 * j);
-  for (int32_t j = 0; j < 3; ++j) blocks.push_back(1711 + 10 * j);
+  for (int32_t j = 0; j < 8; ++j) blocks.push_back(1711 + 10 * j);
   for (int32_t j = 0; j < 7; ++j) blocks.push_back(1811 + 10 * j), blocks.push_back(1911 + 10 * j);
   for (int32_t first : blocks) {
     SCOPED_TRACE("block " + std::to_string(first));

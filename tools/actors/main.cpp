@@ -24,13 +24,16 @@ bool write(const std::string& dir, const char* name, const Canvas& c) {
 // Top-left corner of the walking block whose first cell is `first`.
 bool block_corner(int first, int& x, int& y) {
   struct Row {
-    int first, count, y;
+    int first, count, y, x = 0;  // x: where the row's first block starts
   };
-  static const Row rows[] = {{1011, 10, 0},   {1111, 4, 64},  {1211, 10, 128}, {1311, 10, 192}, {1411, 9, 256},
-                             {1511, 9, 320}, {1711, 3, 448}, {1811, 7, 512},  {1911, 7, 576}};
+  // the game's cut rows, then the blocks added in their unused room
+  // (src/core/resources.cpp cuts the same)
+  static const Row rows[] = {{1011, 10, 0},  {1111, 4, 64},  {1211, 10, 128}, {1311, 10, 192},
+                             {1411, 9, 256}, {1511, 9, 320}, {1711, 3, 448},  {1811, 7, 512},
+                             {1911, 7, 576}, {1151, 5, 64, 128}, {1741, 5, 448, 96}};
   for (const Row& r : rows)
     if (first >= r.first && first < r.first + 10 * r.count && (first - r.first) % 10 == 0) {
-      x = 32 * ((first - r.first) / 10);
+      x = r.x + 32 * ((first - r.first) / 10);
       y = r.y;
       return true;
     }

@@ -484,6 +484,25 @@ void item(Pix& d, const Person& p, int facing, int hy) {
     d.h(x - 1, x, 12, I), d.h(x - 1, x, 13, Id), d.p(x - 1, 11, I);
   } else if (it == "pick") {
     d.v(x, 9, 13, I), d.h(x - 1, x + 1, 9, pal("silver"));
+  } else if (it == "shovel") {
+    // a grip on top, the shaft, a broad blade on the ground
+    d.h(x - 1, x + 1, 8, Id), d.v(x, 9, 12, I);
+    d.h(x - 1, x + 1, 13, pal("silver")), d.h(x - 1, x + 1, 14, pal("stone")), d.p(x - 1, 13, pal("white"));
+  } else if (it == "fishing_rod") {
+    // a long rod leaning out from the hand, its line hanging from the tip
+    if (facing == 3) {
+      d.v(12, 1, 8, I), d.p(13, 0, Il), d.v(14, 1, 4, pal("white"));
+    } else {
+      const int dir = facing == 1 ? 1 : -1, hx = facing == 1 ? 12 : 3;
+      d.v(hx, 9, 12, Id), d.v(hx, 5, 8, I), d.v(hx + dir, 1, 4, Il), d.p(hx + dir, 0, Il);
+      d.v(hx + 2 * dir, 1, 5, pal("white"));
+      d.p(hx + 2 * dir, 6, pal("red"));  // the float
+    }
+  } else if (it == "bamboo") {
+    // a green culm with pale joints
+    d.v(x, hy, 14, I);
+    for (int y = hy + 2; y <= 13; y += 4) d.p(x, y, Il);
+    d.p(x + (facing == 1 ? -1 : 1), hy + 1, pal("lime")), d.p(x + (facing == 1 ? -2 : 2), hy, pal("lime"));
   }
 }
 
@@ -518,6 +537,65 @@ void extras(Pix& d, const Person& p, int facing, int hy) {
     const Rgb T = mid(p.hair), Td = dark(p.hair);
     if (facing == 2) d.p(9, hy - 1, T), d.p(10, hy - 1, Td);
     else d.p(4, hy - 1, T), d.p(11, hy - 1, Td);
+  }
+  if (p.has("brows")) {
+    // bushy white brows over the eyes
+    const Rgb W = pal("white");
+    if (facing == 1) d.h(4, 6, hy + 3, W), d.h(9, 11, hy + 3, W);
+    else if (facing == 2) d.h(2, 5, hy + 3, W);
+  }
+  if (p.has("apron")) {
+    const Rgb W = pal("white"), Wd = pal("ice");
+    if (facing == 1) {
+      d.h(5, 10, top, W), d.p(5, top + 1, W), d.p(10, top + 1, W);  // the bib straps
+      for (int y = top + 1; y <= 13; ++y) d.h(6, 9, y, y == 13 ? Wd : W);
+      d.p(9, top + 2, Wd), d.p(9, top + 3, Wd);
+    } else if (facing == 2) {
+      for (int y = top + 1; y <= 13; ++y) d.h(4, 5, y, y == 13 ? Wd : W);
+      d.p(6, top + 2, W), d.p(7, top + 2, W);
+    } else {
+      d.h(6, 9, top + 2, W), d.p(6, top + 3, W), d.p(9, top + 3, W), d.p(7, top + 3, Wd), d.p(8, top + 4, Wd);  // the bow
+    }
+  }
+  if (p.has("moonpin")) {
+    // a crescent of gold in the hair
+    const Rgb Y = pal("yellow"), O = pal("orange");
+    if (facing == 1) d.p(11, hy, Y), d.p(12, hy + 1, Y), d.p(12, hy, O);
+    else if (facing == 2) d.p(9, hy, Y), d.p(10, hy + 1, Y), d.p(10, hy, O);
+    else d.p(10, hy + 1, Y), d.p(11, hy + 2, Y), d.p(11, hy + 1, O);
+  }
+  if (p.has("stole")) {
+    // a shawl round the shoulders, its ends hanging in front
+    const Rgb T = mid(p.trim), Tl = lite(p.trim), Td = dark(p.trim);
+    if (facing == 1) {
+      d.h(3, 12, top, T), d.h(4, 5, top, Tl), d.h(3, 5, top + 1, T), d.h(10, 12, top + 1, Td);
+      d.v(5, top + 2, top + 3, T), d.v(10, top + 2, top + 3, Td);
+    } else if (facing == 2) {
+      d.h(4, 10, top, T), d.h(5, 10, top + 1, Td), d.p(4, top, Tl), d.v(5, top + 2, top + 3, T);
+    } else {
+      d.h(3, 12, top, T), d.h(3, 12, top + 1, T), d.h(4, 11, top + 2, Td), d.h(6, 9, top + 3, T), d.h(7, 8, top + 4, Td);
+      d.h(3, 6, top, Tl);
+    }
+  }
+  if (p.has("chains")) {
+    // black chains crossing the body, a loose end hanging from one hand
+    const Rgb A = pal("grey"), K = pal("silver");
+    if (facing == 2) {
+      for (int x = 4; x <= 10; ++x) d.p(x, top + 1 + (x % 2), x % 2 ? A : K);
+      d.v(4, top + 3, 14, A), d.p(4, 12, K);
+    } else {
+      for (int i = 0; i < 6; ++i) d.p(4 + i + (i > 2), top + i * 4 / 5, i % 2 ? A : K);
+      for (int i = 0; i < 6; ++i) d.p(11 - i - (i > 2), top + i * 4 / 5, i % 2 ? K : A);
+      d.v(facing == 1 ? 12 : 3, top + 3, 14, A), d.p(facing == 1 ? 12 : 3, 12, K);
+    }
+  }
+  if (p.has("leafhair")) {
+    // bamboo leaves sticking out of the hair
+    const Rgb G = pal("lime"), Gd = pal("green");
+    d.p(2, hy, G), d.p(1, hy - 1 < 0 ? 0 : hy - 1, G), d.p(13, hy, Gd), d.p(14, hy - 1 < 0 ? 0 : hy - 1, Gd);
+    d.p(7, hy - 2 < 0 ? 0 : hy - 2, G), d.p(8, 0, Gd);
+    if (facing != 2) d.p(2, hy + 3, G), d.p(13, hy + 3, Gd);
+    else d.p(12, hy + 3, Gd), d.p(13, hy + 4, Gd);
   }
   if (p.has("shell") && facing != 1) {
     const Rgb T = mid(p.hat), Td = dark(p.hat);
