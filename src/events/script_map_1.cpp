@@ -17,4 +17,14 @@ void script_map_1() {
             FX_SPLIT, FX_OPEN, 1, ";　　　　　　　　　　　　みなみのむら");
   warp_tile(CAVE_ENTRANCE, M1_NORTH_CAVE, MAP_CAVE, M5_ENTRY, FX_SPLIT, FX_OPEN, 1,
             ";　　　　　　　　　　　きたのどうくつ");
+
+  // Maps 9 and 10: the north mountain and the moon-viewing mansion.
+  {
+    constexpr int32_t MOUNTAIN_ENTRANCE = 9, MANSION_ENTRANCE = 10;
+    constexpr int32_t MAP_MOUNTAIN = 9, MAP_MANSION = 10;
+    warp_tile(MOUNTAIN_ENTRANCE, M1_NORTH_MOUNTAIN, MAP_MOUNTAIN, M9_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　きたのやま");
+    warp_tile(MANSION_ENTRANCE, M1_MANSION, MAP_MANSION, M10_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　つきみやかた");
+  }
 }

@@ -19,6 +19,8 @@ const ScriptSection SCRIPT_TABLE[] = {
     {3, script_map_3},
     {4, script_map_4},
     {5, script_map_5},
+    {9, script_map_9},
+    {10, script_map_10},
 };
 
 }  // namespace

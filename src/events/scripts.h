@@ -17,6 +17,8 @@ void script_map_2();
 void script_map_3();
 void script_map_4();
 void script_map_5();
+void script_map_9();
+void script_map_10();
 void script_map_15();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).

@@ -24,6 +24,17 @@ constexpr int32_t FLAG_VILLAGE_CHANGED = 24;    // the southern village has fall
 constexpr int32_t FLAG_MOON_PATH = 91;          // the host has opened the moon-path: a portal in the study
 constexpr int32_t FLAG_SPELLS_LEARNED = 102;    // Lisette has learned the two spells of grandmother's page
 
+// Maps 10 and 9, the moon-viewing mansion and the north mountain.
+constexpr int32_t FLAG_GATE_TEST_WON = 13;      // the gatekeeper Karin is beaten at the mansion's gate; she lets them in
+constexpr int32_t FLAG_KARIN_JOINED = 15;       // Karin (entry 5) has joined; the gate has no keeper
+constexpr int32_t FLAG_SETSUNA_JOINED = 16;     // Setsuna (entry 7) has joined; the guest bed is theirs
+constexpr int32_t FLAG_FIRST_DREAM = 17;        // the first night in the guest bed: the dream of the woman of light
+constexpr int32_t FLAG_MOON_PASS = 18;          // the host has given the moon pass; the mountain's watchman lets them climb
+constexpr int32_t FLAG_MOUNTAIN_LORD_CALMED = 19;  // the mountain's lord (troop 25) is beaten and gone into its lair
+constexpr int32_t FLAG_AMANE_JOINED = 20;       // Amane (entry 4) has joined at the dark stair
+constexpr int32_t FLAG_FIRE_RING_TURNED_BACK = 21;  // (set in the bamboo forest) the fire ring turned them back; counsel due
+constexpr int32_t FLAG_THORN_WALL_FOUND = 23;   // (set in the great rock cave) the thorn wall; the wounded villager carried in
+
 // Chests.
 constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ
 constexpr int32_t CHEST_HOUSE_2 = 1002;         // house: ロザリー
@@ -31,6 +42,7 @@ constexpr int32_t CHEST_HOUSE_3 = 1003;         // house: まどうしょ
 constexpr int32_t CHEST_CAVE_1 = 1004;          // northern cave: あかのソーマ
 constexpr int32_t CHEST_CAVE_2 = 1005;          // northern cave: おふだ
 constexpr int32_t CHEST_CAVE_3 = 1006;          // northern cave: レザーグローブ
+constexpr int32_t CHEST_MOUNTAIN = 1008;        // north mountain: まよけのふだ
 
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }

@@ -1,0 +1,422 @@
+// The moon-viewing mansion, the story's hub: the gatekeeper's test, the
+// audience with the host ヨイヅキ, Karin and Setsuna joining, the guest
+// bed and its dream, the moon pass, the counsel after the bamboo forest and
+// the moon-rite that shows the fallen village; the maids whose gossip follows
+// every flag, the armoury, the armour counter, the kitchen and the
+// travelling witch's magic shop.
+//
+// The host's beats are rows of one table (what they wait for, the flag they
+// set, the scene); the townsfolk's lines are rows of {flag, text} in story
+// order, the last row whose flag is set being what is said. A later chapter
+// adds its beat (the evening 33-41, the counsels 62, 82, 91, 103, the last
+// night 112) as one function and one row, and its gossip as rows.
+#include "events/scripts.h"
+
+namespace {
+
+// Slots.
+constexpr int32_t HOST = 1, KARIN = 2, SETSUNA = 3, POLKA = 4, VILLAGER = 5;
+constexpr int32_t GUEST_MAID = 6, HALL_MAID = 7, KITCHEN_MAID = 8, COURT_MAID = 9, POND_MAID = 10;
+constexpr int32_t ARMOURY_KEEPER = 11, ARMOURY_COUNTER = 12, ARMOUR_KEEPER = 13, ARMOUR_COUNTER = 14;
+constexpr int32_t KITCHEN_KEEPER = 15, KITCHEN_COUNTER = 16, MAGIC_COUNTER = 17;
+constexpr int32_t GUEST_BED = 18, MOON_MIRROR = 19;
+// Slots 20-29 are kept for the evening's six and later visitors.
+constexpr int32_t EXIT_1 = 31, EXIT_2 = 32, EXIT_3 = 33, TERRACE_STAIRS = 34;
+
+constexpr int32_t MAP_WORLD = 1, MAP_MANSION = 10;
+constexpr int32_t ENTRY_AMANE = 4, ENTRY_KARIN = 5, ENTRY_SETSUNA = 7;
+constexpr int32_t RECRUIT_LEVEL = 9;
+
+// Walking sets.
+constexpr int32_t SPRITE_HOST = 1390;     // the noble lady with a circlet
+constexpr int32_t SPRITE_MAID = 1170;
+constexpr int32_t SPRITE_RETAINER = 1330;  // the armoury's old guard
+
+// The gate test and the rite.
+constexpr int32_t TROOP_GATEKEEPER = 24, BG_GATE = 12;
+constexpr int32_t MUSIC_REVELATION = 28;
+
+// Gear of the two who join here: right, left, body, arm.
+constexpr int32_t KARIN_BODY = 452, KARIN_ARM = 473;  // leather armour, gauntlets; fists
+constexpr int32_t SETSUNA_RIGHT = 64, SETSUNA_BODY = 434, SETSUNA_ARM = 472;  // stiletto, leather coat, gloves
+
+// The herbs Setsuna finds missing and puts back.
+constexpr int32_t ITEM_RED_SOMA = 1, HERBS_MISSING = 3;
+
+// The goods.
+constexpr int32_t ARMOURY_GOODS[] = {63, 64, 83, 102, 123, 143, 163, 183, 203, 223};
+constexpr int32_t ARMOUR_GOODS[] = {403, 434, 435, 453, 473, 474};
+constexpr int32_t KITCHEN_GOODS[] = {1, 2, 11, 12, 13};
+constexpr int32_t MAGIC_GOODS[] = {123, 124, 152, 163, 242, 243, 436, 504, 505, 506};
+template <size_t N>
+constexpr int32_t count_of(const int32_t (&)[N]) { return static_cast<int32_t>(N); }
+
+// ---- Lines that follow the story ---------------------------------------
+
+// A line said from the moment its flag is set (0: from the start).
+struct Line {
+  int32_t flag;
+  const char* text;
+};
+
+// The last row whose flag is set: rows run in story order.
+template <size_t N>
+const char* latest(const Line (&rows)[N]) {
+  const char* text = rows[0].text;
+  for (const Line& r : rows)
+    if (r.flag == 0 || flag(r.flag)) text = r.text;
+  return text;
+}
+
+const Line HOST_LINES[] = {
+    {FLAG_MET_THE_HOST,
+     "ヨイヅキ「カリンは　もんに、　セツナは　ここに。;ふたりとも　つれて　おいきなさい。;"
+     "こよいは　きゃくまで　やすむと　いいわ。"},
+    {FLAG_SETSUNA_JOINED,
+     "ヨイヅキ「きゃくまの　ふとんは　ととのえて　あるわ。;つきが　たかい　うちに　おやすみなさい。"},
+    {FLAG_MOON_PASS,
+     "ヨイヅキ「きたのやまは　やかたの　きた。;てがたを　みせれば　みはりが　とおすわ。;"
+     "かいだんの　きしに　よろしくね。"},
+    {FLAG_AMANE_JOINED,
+     "ヨイヅキ「てんかいの　うえは　だまりこんだ　まま。;ひがしの　ささのもりで　しりょうが;"
+     "さわいで　いるわ。　みて　きて　くれる？"},
+    {FLAG_THORN_COUNSEL,
+     "ヨイヅキ「にしの　おおいわの　どうくつを　ぬければ;あなたたちの　たによ。;きずを　よんで　いらっしゃい。"},
+    {FLAG_VILLAGE_CHANGED,
+     "ヨイヅキ「みなみのむらへ　おいきなさい。;むらの　ひとたちが　まっているわ。"},
+};
+
+const Line GUEST_MAID_LINES[] = {
+    {0, "メイド「ここは　おきゃくさまの　おへや。;いつ　どなたが　いらしても　いいように;まいにち　ととのえて　おりますの。"},
+    {FLAG_GATE_TEST_WON, "メイド「カリンさまに　かったのですか！？;あの　かたの　おなか、;いつも　なって　いますのよ。"},
+    {FLAG_MET_THE_HOST, "メイド「ごしゅじんさまと　おはなしを？;こよいは　この　へやを;おつかいくださいませ。"},
+    {FLAG_SETSUNA_JOINED, "メイド「ふとんは　ひなたに　ほしました。;セツナさまの　ごめいれい　ですの。"},
+    {FLAG_FIRST_DREAM, "メイド「よく　おやすみに　なれましたか？;……ゆめを？;つきの　よるには　よく　あることですわ。"},
+    {FLAG_AMANE_JOINED, "メイド「てんかいの　きしさまの　ふとんも;ごよういしますわ。;……かたい　ほうが　おすき？"},
+    {FLAG_THORN_COUNSEL, "メイド「くろい　うまの　むれ……？;にしの　ほうから　いやな　かぜが;ふいて　おります。"},
+    {FLAG_VILLAGE_CHANGED, "メイド「むらの　かたは　みんな　ぶじ　なのですね。;……ほんとうに　よかった。"},
+};
+
+const Line HALL_MAID_LINES[] = {
+    {0, "メイド「ごしゅじんさまは　つきの　ようかい。;この　やかたの　つきは;いつも　まんげつ　ですのよ。"},
+    {FLAG_MET_THE_HOST, "メイド「ごしゅじんさまが　あんなに　ながく;おはなしに　なるなんて。;よほど　だいじな　ことですのね。"},
+    {FLAG_KARIN_JOINED, "メイド「カリンさまが　たびに？;……もんは　だれが　まもるのかしら。;あ、　わたしたち　ですわね。"},
+    {FLAG_SETSUNA_JOINED, "メイド「セツナさまが　いないと　おさらの　かずが;あいません。;いま　なんまい　かしら。"},
+    {FLAG_MOON_PASS, "メイド「つきの　てがたは　ごしゅじんさまの　しるし。;きたのやまの　みはりも;とおして　くれますわ。"},
+    {FLAG_AMANE_JOINED, "メイド「きしさまは　とても　れいぎただしい　かた。;おじぎの　かくどまで;ぴったり　ですわ。"},
+    {FLAG_FIRE_RING_TURNED_BACK, "メイド「ささのもりの　ひの　わ……？;ごしゅじんさまに;ごそうだん　なさいませ。"},
+    {FLAG_THORN_COUNSEL, "メイド「みなさまの　ふるさとへ？;おおいわの　どうくつを　とおるのが;ちかみち　ですわ。"},
+    {FLAG_THORN_WALL_FOUND, "メイド「けがの　かたは　わたしたちの　へやに。;ごしゅじんさまが　おまちです。"},
+    {FLAG_VILLAGE_CHANGED, "メイド「つきの　ぎしきを　はじめて　みました。;ひかりが　みっつ。;まるで　つきが　わらった　みたい。"},
+};
+
+const Line KITCHEN_MAID_LINES[] = {
+    {0, "メイド「だいどころへ　ようこそ。;きょうの　ゆうげは　おだんご　ですの。"},
+    {FLAG_GATE_TEST_WON, "メイド「カリンさまが　まけたのですって？;やけぐいの　ぶんも;おだんごを　ふやさなくちゃ。"},
+    {FLAG_KARIN_JOINED, "メイド「カリンさまが　いないと;おだんごが　あまりますわ。;……おひとつ　いかが？"},
+    {FLAG_SETSUNA_JOINED, "メイド「セツナさまが　やくそうの　かずを;かぞえて　いかれました。;ついでに　おさとうの　かずも。"},
+    {FLAG_AMANE_JOINED, "メイド「きしさまは　なにを　めしあがるのかしら。;てんかいの　おりょうりは;くもの　あじ？"},
+    {FLAG_THORN_COUNSEL, "メイド「たびの　おべんとう、　つめて　おきましたわ。;……カリンさまの　ぶんは　みっつ。"},
+    {FLAG_THORN_WALL_FOUND, "メイド「けがの　かたに　おかゆを　たきますわ。;あつい　うちに　はこばなくちゃ。"},
+    {FLAG_VILLAGE_CHANGED, "メイド「おかゆを　たべた　あの　かた、;みんな　ぶじだと　きいて;ないて　おられましたわ。"},
+};
+
+const Line COURT_MAID_LINES[] = {
+    {0, "メイド「にわの　じゃりには　まいあさ;つきの　もようを　かいて　おりますの。"},
+    {FLAG_GATE_TEST_WON, "メイド「カリンさまを　たおしたの！？;もんばんに　なって;はじめての　まけ　ですわ。"},
+    {FLAG_MET_THE_HOST, "メイド「やぶれた　ふういんの　はなし、;わたしたちも　うわさで　ききました。;こわいですわ。"},
+    {FLAG_MOON_PASS, "メイド「きたのやまは　やかたの　きた。;ぬしの　いのししが;あばれて　いると　ききます。"},
+    {FLAG_MOUNTAIN_LORD_CALMED, "メイド「やまの　なきごえが　やみましたわ。;ぬしさまを　しずめて;くださったのですね。"},
+    {FLAG_THORN_COUNSEL, "メイド「やかたの　したの　みちを;くろい　うまが　にしへ;かけていくのを　みましたの……"},
+    {FLAG_THORN_WALL_FOUND, "メイド「けがの　かたが　はこばれて　きましたわ！;いまは　わたしたちの　へやに。"},
+    {FLAG_VILLAGE_CHANGED, "メイド「いばらが　とけたと　いう　しらせが;かぜに　のって;とどきましたわ。"},
+};
+
+const Line POND_MAID_LINES[] = {
+    {0, "メイド「この　いけには　よる　つきが　ふたつ;うつるの。　そらの　つきと;ごしゅじんさまの　つき。"},
+    {FLAG_MET_THE_HOST, "メイド「ここのつの　ほこら……;むかしは　この　にわまで;うたが　きこえたそうですわ。"},
+    {FLAG_FIRST_DREAM, "メイド「ひかりの　ひとの　ゆめ？;……この　いけも　むかし;そんな　ひとを　うつしたそうですよ。"},
+    {FLAG_AMANE_JOINED, "メイド「アマネさまが　いけを　のぞいて;おられました。;てんかいを　さがして　いるみたい。"},
+    {FLAG_VILLAGE_CHANGED, "メイド「つきが　いつもより　あかるい　よる。;きっと　ぎしきの　おかげ　ですわ。"},
+};
+
+const Line KARIN_LINES[] = {
+    {FLAG_GATE_TEST_WON, "カリン「ヨイヅキさまは　おくの　つきのま！;まっすぐ　いって　あがれば　いいよ！"},
+};
+
+const Line SETSUNA_LINES[] = {
+    {0, "セツナ「つきみやかたの　しつじ、;セツナと　もうします。;ごしゅじんさまが　おまちです。"},
+};
+
+const Line VILLAGER_LINES[] = {
+    {FLAG_THORN_WALL_FOUND, "むらびと「う……　むらに　くろい　きしが……;みんなを……　たすけて……"},
+    {FLAG_VILLAGE_CHANGED, "むらびと「みんな　いきてる……　よかった……;せんせいに　はやく　あいたい。;むらの　おかで　まってる　はずだ。"},
+};
+
+const Line MIRROR_LINES[] = {
+    {0, "まるい　かがみが　まつられている。;……つきだけを　うつしている。"},
+    {FLAG_VILLAGE_CHANGED, "まるい　かがみに　みなみのむらが　うつる。;やけた　いえの　まえで;ひとびとが　たきだしを　している。"},
+};
+
+const Line POLKA_LINES[] = {
+    {0, "ポルカ「あら、　また　あったわね！！;わたしは　いつも　さきまわり。;ここの　しなは　つきの　まどうぐよ！"},
+    {FLAG_AMANE_JOINED, "ポルカ「あら、　また　あったわね！！;てんかいの　きし？　すてき！;おまもり、　いかが？"},
+    {FLAG_VILLAGE_CHANGED, "ポルカ「あら、　また　あったわね！！;むらの　こと　きいたわ。;……ぶじで　よかった。"},
+};
+
+// The talking person idiom with the line of the moment.
+template <size_t N>
+void say_latest(const Line (&rows)[N]) {
+  say({latest(rows)});
+}
+
+// ---- The host's beats ---------------------------------------------------
+
+void audience() {
+  face_party(HOST);
+  tell({"ヨイヅキ「ようこそ、　つきみやかたへ。;わたしは　ヨイヅキ。;この　やかたの　あるじよ。",
+        "ヨイヅキ「ふういんが　やぶれた　よる、;そらが　さける　おとを　ききました。;……いつか　くると　おもっていたわ。",
+        "ヨイヅキ「この　ちは　ここのつの　ほこらの　うたで;むすばれて　いた。;その　うたが　ふういん。",
+        "リゼット「ここのつの　ほこら……！;おばあちゃんの　ほんと　おなじだ！！",
+        "ヨイヅキ「うたは　とうに　わすれられて;いまは　てんかいで　ひとりの　もりびとが;だまって　うたい　つづけて　いるの。",
+        "ユイナ「その　ひとに　あえば　なにか　わかる？",
+        "ヨイヅキ「てんかいへの　みちは　きたのやまの　うえ。;したの　かいだんは;てんかいの　きしが　まもって　いるはず。",
+        "ヨイヅキ「きしに　あって　わけを　ききなさい。;もんの　カリンと　この　セツナを;つれて　おいきなさい。"});
+  set_flag(FLAG_MET_THE_HOST);
+  end_event();
+}
+
+void moon_pass() {
+  face_party(HOST);
+  tell({"ヨイヅキ「おはよう。　……よく　ねむれた？",
+        "ユイナ「ひかりの　ひとの　ゆめを　みた。;『ごめんね』って。;ロッドが　まだ　あたたかい。",
+        "ヨイヅキ「……そう。　その　ロッドは;てんの　ぬので　できているわ。;だれかが　あなたを　まもって　いるのね。",
+        "ヨイヅキ「これを　もって　おいきなさい。;つきの　てがた。　きたのやまの　みはりが;みちを　あけて　くれるわ。",
+        "つきの　てがた　を　うけとった！"});
+  set_flag(FLAG_MOON_PASS);
+  end_event();
+}
+
+void thorn_counsel() {
+  face_party(HOST);
+  tell({"ヨイヅキ「ささのもりの　ひの　わに;おいかえされたのね。;あの　もりの　ぬしは　きが　みじかいから。",
+        "ヨイヅキ「それより　しりょうが　さまよう　わけ。;さかいが　うすく　なって　いるの。",
+        "ヨイヅキ「うすく　なり　はじめたのは　ふういんの;きずから。　あなたの　たにの　いしのまよ、;ユイナ。",
+        "アマネ「その　きずなら　わたしが　よめる。;てんかいの　きしは;きずあとを　よむ　すべを　しっている。",
+        "ヨイヅキ「いえに　かえって　きずを　よみなさい。;……にしで　くろい　うまの　むれが;みられて　いるわ。　きを　つけて。"});
+  set_flag(FLAG_THORN_COUNSEL);
+  end_event();
+}
+
+void moon_rite() {
+  face_party(HOST);
+  tell({"ヨイヅキ「けがの　ひとは　メイドたちに;まかせたわ。　くすりが　きいて;いまは　ねむって　いる。",
+        "ヨイヅキ「いばらの　むこうの　むらを;つきの　かがみに　うつすわ。　……みて。"});
+  set_event_music(MUSIC_REVELATION, 0);
+  flash();
+  tell({"かがみに　もえる　むらが　うつった。;……けれど　ひとびとは　みな　おかの　うえ。;だれも　たおれては　いない。",
+        "リゼット「むらが……！！;せんせいは！？　ミナちゃんは！？",
+        "ユイナ「おちついて。　みんな　いきてる。;……いえは　たてなおせる。",
+        "ヨイヅキ「くろい　いばらは　つきの　ちからで;とかせるわ。;つきの　ぎしきを　はじめましょう。"});
+  for (int32_t i = 0; i < 3; ++i) {
+    flash();
+    wait_frames(4);
+  }
+  tell({"ヨイヅキ「……いばらは　とけたわ。;みなみのむらへ　おいきなさい。;みなが　まっている。"});
+  set_flag(FLAG_VILLAGE_CHANGED);
+  play_map_music(MAP_MANSION);
+  end_event();
+}
+
+// A beat of the host: due once `after` (and `also`, if any) is set and
+// `sets` is not; the first due row runs.
+struct HostBeat {
+  int32_t after, also, sets;
+  void (*run)();
+};
+const HostBeat HOST_BEATS[] = {
+    {FLAG_GATE_TEST_WON, 0, FLAG_MET_THE_HOST, audience},
+    {FLAG_FIRST_DREAM, 0, FLAG_MOON_PASS, moon_pass},
+    {FLAG_FIRE_RING_TURNED_BACK, 0, FLAG_THORN_COUNSEL, thorn_counsel},
+    {FLAG_THORN_WALL_FOUND, 0, FLAG_VILLAGE_CHANGED, moon_rite},
+};
+
+void talk_to_host() {
+  for (const HostBeat& b : HOST_BEATS)
+    if (flag(b.after) && (b.also == 0 || flag(b.also)) && !flag(b.sets)) {
+      b.run();
+      return;
+    }
+  say_latest(HOST_LINES);
+}
+
+// ---- Karin, Setsuna -----------------------------------------------------
+
+void gate_test() {
+  EventSlot& s = event_table[KARIN];
+  face_party(KARIN);
+  tell({"カリン「とまれ！！　ここは　つきみやかたの　もん！;あたし　カリン！　もんばん！;……おなか　すいた！！",
+        "カリン「ヨイヅキさまに　あいたいって？;カリン「とおりたきゃ　あたしの　こぶしを　こえていきな！！",
+        "ユイナ「……てかげんは　しない。　そちらも　どうぞ。"});
+  start_battle(TROOP_GATEKEEPER, BG_GATE, MUSIC_BOSS, 1, 1);
+  tell({"カリン「いったあ……！！;つよいね　あんたたち！　まけた！",
+        "カリン「いいよ、　とおって！;ヨイヅキさまは　おくの　つきのまに　いるよ！"});
+  walk_slot(KARIN, {DIR_UP, DIR_UP, DIR_LEFT, DIR_LEFT});
+  s.dir = DIR_RIGHT;
+  set_flag(FLAG_GATE_TEST_WON);
+  end_event();
+}
+
+void karin_joins() {
+  set_event_music(MUSIC_JOINING, 0);
+  face_party(KARIN);
+  tell({"カリン「はなし、　おわった？;……ねえ、　あたしも　つれてって！",
+        "カリン「もんばんって　ひまでさ。;ほんきで　なぐりあえる　あいてが;ほしかったんだ。　……あと　ごはん。",
+        "ユイナ「……ごはんの　ほうが　ほんねに　きこえる。",
+        "カリン「うしろは　まかせた！　まえは　まかせろ！！",
+        "カリン　が　なかまになった！！"});
+  recruit(ENTRY_KARIN, RECRUIT_LEVEL, 0, 0, KARIN_BODY, KARIN_ARM);
+  set_flag(FLAG_KARIN_JOINED);
+  play_map_music(MAP_MANSION);
+  end_event();
+}
+
+void setsuna_joins() {
+  set_event_music(MUSIC_JOINING, 0);
+  face_party(SETSUNA);
+  tell({"セツナ「ごしゅじんさまの　おいいつけにより;わたくしも　おともいたします。",
+        "セツナ「では　さっそく。　おにもつ　はいけん。;……やくそうが　みっつ　たりません。",
+        "リゼット「えっ、　かぞえてたの！？",
+        "セツナ「ほじゅう　して　おきました。;いまのは　じょうだん　では　ありません。"});
+  play_se(SE_TREASURE);
+  add_item(ITEM_RED_SOMA, HERBS_MISSING);
+  tell({"あかのソーマ　を　３こ　てにいれた", "セツナ　が　なかまになった！！"});
+  recruit(ENTRY_SETSUNA, RECRUIT_LEVEL, SETSUNA_RIGHT, 0, SETSUNA_BODY, SETSUNA_ARM);
+  set_flag(FLAG_SETSUNA_JOINED);
+  play_map_music(MAP_MANSION);
+  end_event();
+}
+
+// ---- The guest bed --------------------------------------------------------
+
+void first_night() {
+  tell({"ふかふかの　ふとんだ。　……すこし　やすもう。"});
+  flash();
+  wait_frames(8);
+  tell({"……ゆめの　なかで;ひかりを　まとった　ひとが　こちらを　みている。",
+        "ひかりの　ひと「ユイナ……　ごめんね",
+        "ユイナ「……まって。　あなたは　だれ……？"});
+  flash();
+  wait_frames(8);
+  full_recovery(0);
+  tell({"……めが　さめた。　まどの　そとは　あさの　ひかり。;てのなかの　ロッドが;ほんのり　あたたかい。",
+        "ユイナ「（……ゆめ？　それにしては　あたたかい。）"});
+  set_flag(FLAG_FIRST_DREAM);
+  end_event();
+}
+
+void rest() {
+  tell({"ふかふかの　ふとんだ。　すこし　やすもう。"});
+  flash();
+  wait_frames(1);
+  flash();
+  wait_frames(1);
+  full_recovery(0);
+  read_out({"ＨＰ　ＭＰ　ステータス　かいふく！"});
+}
+
+void guest_bed() {
+  if (!flag(FLAG_SETSUNA_JOINED))
+    read_out({"ととのえられた　ふとんが　しいてある。;……いまは　まだ　やすむ　ときでは　ない。"});
+  else if (!flag(FLAG_FIRST_DREAM))
+    first_night();
+  else
+    rest();
+}
+
+// ---- Shops ----------------------------------------------------------------
+
+void shop(int32_t keeper_sprite, const int32_t* goods, int32_t count) {
+  open_shop(keeper_sprite + 1, goods, count);
+  close_message();
+  end_event();
+}
+
+// The witch greets once a visit (the slot's timer), then opens her shop.
+void magic_shop() {
+  EventSlot& s = event_table[POLKA];
+  if (s.timer == 0) {
+    face_party(POLKA);
+    tell({latest(POLKA_LINES)});
+    s.timer = 1;
+  }
+  open_magic_shop(MAGIC_GOODS, count_of(MAGIC_GOODS));
+  close_message();
+  end_event();
+}
+
+// A keeper behind her counter: talked to across it or face to face.
+bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter_slot, MapPoint counter_at) {
+  const bool face = person(keeper, keeper_at, sprite, STANDS);
+  const bool across = thing(counter_slot, counter_at);
+  return face || across;
+}
+
+void shops() {
+  if (counter(ARMOURY_KEEPER, M10_ARMOURY_KEEPER, SPRITE_RETAINER, ARMOURY_COUNTER, M10_ARMOURY_COUNTER))
+    shop(SPRITE_RETAINER, ARMOURY_GOODS, count_of(ARMOURY_GOODS));
+  if (counter(ARMOUR_KEEPER, M10_ARMOUR_KEEPER, SPRITE_MAID, ARMOUR_COUNTER, M10_ARMOUR_COUNTER))
+    shop(SPRITE_MAID, ARMOUR_GOODS, count_of(ARMOUR_GOODS));
+  if (counter(KITCHEN_KEEPER, M10_KITCHEN_KEEPER, SPRITE_MAID, KITCHEN_COUNTER, M10_KITCHEN_COUNTER))
+    shop(SPRITE_MAID, KITCHEN_GOODS, count_of(KITCHEN_GOODS));
+  if (counter(POLKA, M10_MAGIC_KEEPER, SPRITE_POLKA, MAGIC_COUNTER, M10_MAGIC_COUNTER)) magic_shop();
+}
+
+// ---- The household ----------------------------------------------------------
+
+void household() {
+  if (person(HOST, M10_HOST, SPRITE_HOST, STANDS)) talk_to_host();
+
+  const bool karin_waits = !flag(FLAG_KARIN_JOINED);
+  if (person(KARIN, flag(FLAG_GATE_TEST_WON) ? M10_GATE_SIDE : M10_GATE, sprite_of_entry(ENTRY_KARIN),
+             karin_waits ? STANDS : GONE)) {
+    if (!flag(FLAG_GATE_TEST_WON)) gate_test();
+    else if (flag(FLAG_MET_THE_HOST)) karin_joins();
+    else say_latest(KARIN_LINES);
+  }
+
+  if (person(SETSUNA, M10_SETSUNA, sprite_of_entry(ENTRY_SETSUNA), flag(FLAG_SETSUNA_JOINED) ? GONE : STANDS)) {
+    if (flag(FLAG_MET_THE_HOST)) setsuna_joins();
+    else say_latest(SETSUNA_LINES);
+  }
+
+  if (person(GUEST_MAID, M10_GUEST_MAID, SPRITE_MAID, STANDS)) say_latest(GUEST_MAID_LINES);
+  if (person(HALL_MAID, M10_HALL_MAID, SPRITE_MAID, STANDS)) say_latest(HALL_MAID_LINES);
+  if (person(KITCHEN_MAID, M10_KITCHEN_MAID, SPRITE_MAID, WANDERS)) say_latest(KITCHEN_MAID_LINES);
+  if (person(COURT_MAID, M10_COURT_MAID, SPRITE_MAID, WANDERS)) say_latest(COURT_MAID_LINES);
+  if (person(POND_MAID, M10_POND_MAID, SPRITE_MAID, WANDERS)) say_latest(POND_MAID_LINES);
+
+  // The wounded villager carried in from the thorn wall, nursed in the
+  // maids' room until he goes home to the village.
+  if (person(VILLAGER, M10_VILLAGER, SPRITE_YOUNG_MAN, flag(FLAG_THORN_WALL_FOUND) ? STANDS : GONE))
+    say_latest(VILLAGER_LINES);
+
+  if (thing(GUEST_BED, M10_GUEST_BED)) guest_bed();
+  if (thing(MOON_MIRROR, M10_MOON_MIRROR)) read_out({latest(MIRROR_LINES)});
+}
+
+}  // namespace
+
+void script_map_10() {
+  if (!on_map(MAP_MANSION)) return;
+
+  household();
+  shops();
+
+  warp_tile(EXIT_1, M10_EXIT1, MAP_WORLD, M1_MANSION_ARRIVAL, FX_CLOSE, FX_JOIN);
+  warp_tile(EXIT_2, M10_EXIT2, MAP_WORLD, M1_MANSION_ARRIVAL, FX_CLOSE, FX_JOIN);
+  warp_tile(EXIT_3, M10_EXIT3, MAP_WORLD, M1_MANSION_ARRIVAL, FX_CLOSE, FX_JOIN);
+  // The terrace is reached only by the host's warps; its stairs lead back
+  // down into the moon hall.
+  warp_tile(TERRACE_STAIRS, M10_TERRACE_STAIRS, MAP_MANSION, M10_HALL_RETURN, FX_CLOSE, FX_OPEN);
+}
