@@ -19,6 +19,10 @@ const ScriptSection SCRIPT_TABLE[] = {
     {3, script_map_3},
     {4, script_map_4},
     {5, script_map_5},
+    {11, script_map_11},
+    {12, script_map_12},
+    {13, script_map_13},
+    {14, script_map_14},
 };
 
 }  // namespace
