@@ -6,6 +6,21 @@ namespace {
 
 constexpr int32_t HOUSE_ENTRANCE = 1, VILLAGE_ENTRANCE = 2, CAVE_ENTRANCE = 3;
 constexpr int32_t MAP_HOUSE = 3, MAP_VILLAGE = 4, MAP_VILLAGE_FALLEN = 14, MAP_CAVE = 5;
+// The road to the world beyond, the bamboo forest and the south bridge.
+constexpr int32_t UNDERWORLD_ROAD_ENTRANCE = 111, BAMBOO_FOREST_ENTRANCE = 113, SOUTH_BRIDGE_THORNS = 114;
+constexpr int32_t MAP_UNDERWORLD_ROAD = 11, MAP_BAMBOO_FOREST = 13;
+
+// Black thorns close the south bridge until Homura burns them; the party
+// steps back the way it came.
+void south_bridge_thorns() {
+  tell({"くろい　いばらが　はしを　ふさいでいる……"});
+  const int32_t back = map_state.facing == DIR_UP     ? DIR_DOWN
+                       : map_state.facing == DIR_DOWN ? DIR_UP
+                       : map_state.facing == DIR_LEFT ? DIR_RIGHT
+                                                      : DIR_LEFT;
+  move_party(1, back);
+  end_event();
+}
 
 }  // namespace
 
@@ -13,7 +28,8 @@ void script_map_1() {
   if (!on_map(1)) return;
   warp_tile(HOUSE_ENTRANCE, M1_HOUSE, MAP_HOUSE, M3_GUARD, FX_SPLIT, FX_OPEN, 1,
             ";　　　　　　　　　　　リゼットのいえ");
-  warp_tile(VILLAGE_ENTRANCE, M1_SOUTH_VILLAGE, flag(FLAG_VILLAGE_CHANGED) ? MAP_VILLAGE_FALLEN : MAP_VILLAGE, M4_ENTRY,
+  warp_tile(VILLAGE_ENTRANCE, M1_SOUTH_VILLAGE, flag(FLAG_VILLAGE_CHANGED) ? MAP_VILLAGE_FALLEN : MAP_VILLAGE,
+            flag(FLAG_VILLAGE_CHANGED) ? M14_ENTRY : M4_ENTRY,
             FX_SPLIT, FX_OPEN, 1, ";　　　　　　　　　　　　みなみのむら");
   warp_tile(CAVE_ENTRANCE, M1_NORTH_CAVE, MAP_CAVE, M5_ENTRY, FX_SPLIT, FX_OPEN, 1,
             ";　　　　　　　　　　　きたのどうくつ");
@@ -27,4 +43,10 @@ void script_map_1() {
     warp_tile(MANSION_ENTRANCE, M1_MANSION, MAP_MANSION, M10_ENTRY, FX_SPLIT, FX_OPEN, 1,
               ";　　　　　　　　　　　　つきみやかた");
   }
+  // Maps 11 and 13, and the south bridge below the lake village.
+  warp_tile(UNDERWORLD_ROAD_ENTRANCE, M1_UNDERWORLD_ROAD, MAP_UNDERWORLD_ROAD, M11_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　めいかいへのみち");
+  warp_tile(BAMBOO_FOREST_ENTRANCE, M1_BAMBOO_FOREST, MAP_BAMBOO_FOREST, M13_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　　ささのもり");
+  if (step_tile(SOUTH_BRIDGE_THORNS, M1_SOUTH_BRIDGE, !flag(FLAG_HOMURA_JOINED))) south_bridge_thorns();
 }

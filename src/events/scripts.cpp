@@ -21,6 +21,10 @@ const ScriptSection SCRIPT_TABLE[] = {
     {5, script_map_5},
     {9, script_map_9},
     {10, script_map_10},
+    {11, script_map_11},
+    {12, script_map_12},
+    {13, script_map_13},
+    {14, script_map_14},
 };
 
 }  // namespace

@@ -19,6 +19,10 @@ void script_map_4();
 void script_map_5();
 void script_map_9();
 void script_map_10();
+void script_map_11();
+void script_map_12();
+void script_map_13();
+void script_map_14();
 void script_map_15();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
@@ -40,6 +44,10 @@ constexpr int32_t SPRITE_CAT = 1520;
 constexpr int32_t SPRITE_ORC = 1090;
 constexpr int32_t SPRITE_RABBIT = 1520;  // the cat's set: the sheet has no free block for a rabbit
 constexpr int32_t SPRITE_TEACHER = 1580;  // the scholar in a pointed hat
+// Maps 11-14: the folk of the world beyond and the cast met there.
+constexpr int32_t SPRITE_GHOST = 1430;     // ghost folk of the world beyond
+constexpr int32_t SPRITE_HINAGI = 1140;    // ヒナギ, the goddess who gathers misfortune
+constexpr int32_t CELL_CAMPFIRE = 6015, CELL_LANTERN = 6025, CELL_RUNE_STONE = 6029;
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 

@@ -21,6 +21,12 @@ constexpr int32_t FLAG_ROCK_BLASTED = 12;       // the great rock is blasted; th
 constexpr int32_t FLAG_MET_THE_HOST = 14;       // the audience with the mansion's host
 constexpr int32_t FLAG_THORN_COUNSEL = 22;      // the host's counsel: read the tear at home (black riders seen)
 constexpr int32_t FLAG_VILLAGE_CHANGED = 24;    // the southern village has fallen; its tile leads to map 14
+// Maps 11-14: the world beyond, the bamboo forest and the fallen village.
+constexpr int32_t FLAG_FIRE_RING_MET = 21;      // Homura's ring of fire has turned the party back from the inner bamboo forest
+constexpr int32_t FLAG_TEAR_READ = 25;          // the teacher's account in the fallen village; the tear read as cut from above; the spirit gate opens
+constexpr int32_t FLAG_FERRYMAN_FREED = 26;     // the ferryman of the world beyond is out of his black chains (troop 26)
+constexpr int32_t FLAG_SHION_JOINED = 27;       // Shion has relit the ferry lantern, the dead have crossed, she has joined; the fire ring lifts
+constexpr int32_t FLAG_HOMURA_JOINED = 28;      // the bamboo demon is beaten (troop 1001) and Homura has joined; the south bridge's thorns are burned
 constexpr int32_t FLAG_MOON_PATH = 91;          // the host has opened the moon-path: a portal in the study
 constexpr int32_t FLAG_SPELLS_LEARNED = 102;    // Lisette has learned the two spells of grandmother's page
 
@@ -43,6 +49,7 @@ constexpr int32_t CHEST_CAVE_1 = 1004;          // northern cave: あかのソ�
 constexpr int32_t CHEST_CAVE_2 = 1005;          // northern cave: おふだ
 constexpr int32_t CHEST_CAVE_3 = 1006;          // northern cave: レザーグローブ
 constexpr int32_t CHEST_MOUNTAIN = 1008;        // north mountain: まよけのふだ
+constexpr int32_t CHEST_BAMBOO = 1009;          // bamboo forest: かぜのおうぎ
 
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
