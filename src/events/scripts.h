@@ -2,6 +2,7 @@
 // a person who talks (and maybe wanders), a thing that is read, a tile that
 // acts when stepped on, and a scene that runs by itself.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
