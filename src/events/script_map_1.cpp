@@ -7,6 +7,11 @@ namespace {
 constexpr int32_t HOUSE_ENTRANCE = 1, VILLAGE_ENTRANCE = 2, CAVE_ENTRANCE = 3;
 constexpr int32_t MAP_HOUSE = 3, MAP_VILLAGE = 4, MAP_VILLAGE_FALLEN = 14, MAP_CAVE = 5;
 
+// The kappa valley, the great rock cave's two mouths and the lakeside village.
+constexpr int32_t KAPPA_VALLEY_ENTRANCE = 4, ROCK_CAVE_WEST_ENTRANCE = 5, ROCK_CAVE_EAST_ENTRANCE = 6,
+                  LAKE_VILLAGE_ENTRANCE = 7;
+constexpr int32_t MAP_KAPPA_VALLEY = 6, MAP_ROCK_CAVE = 7, MAP_LAKE_VILLAGE = 8;
+
 }  // namespace
 
 void script_map_1() {
@@ -17,4 +22,15 @@ void script_map_1() {
             FX_SPLIT, FX_OPEN, 1, ";　　　　　　　　　　　　みなみのむら");
   warp_tile(CAVE_ENTRANCE, M1_NORTH_CAVE, MAP_CAVE, M5_ENTRY, FX_SPLIT, FX_OPEN, 1,
             ";　　　　　　　　　　　きたのどうくつ");
+
+  // The kappa valley, the great rock cave (west mouth in the home valley,
+  // east mouth beyond the ridge) and the lakeside village.
+  warp_tile(KAPPA_VALLEY_ENTRANCE, M1_KAPPA_VALLEY, MAP_KAPPA_VALLEY, M6_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　　かっぱのたに");
+  warp_tile(ROCK_CAVE_WEST_ENTRANCE, M1_ROCK_CAVE_WEST, MAP_ROCK_CAVE, M7_WEST_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　おおいわのどうくつ");
+  warp_tile(ROCK_CAVE_EAST_ENTRANCE, M1_ROCK_CAVE_EAST, MAP_ROCK_CAVE, M7_EAST_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　おおいわのどうくつ");
+  warp_tile(LAKE_VILLAGE_ENTRANCE, M1_LAKE_VILLAGE, MAP_LAKE_VILLAGE, M8_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　　こはんのむら");
 }

@@ -19,6 +19,9 @@ const ScriptSection SCRIPT_TABLE[] = {
     {3, script_map_3},
     {4, script_map_4},
     {5, script_map_5},
+    {6, script_map_6},
+    {7, script_map_7},
+    {8, script_map_8},
 };
 
 }  // namespace

@@ -24,6 +24,11 @@ constexpr int32_t FLAG_VILLAGE_CHANGED = 24;    // the southern village has fall
 constexpr int32_t FLAG_MOON_PATH = 91;          // the host has opened the moon-path: a portal in the study
 constexpr int32_t FLAG_SPELLS_LEARNED = 102;    // Lisette has learned the two spells of grandmother's page
 
+// Maps 6, 7 and 8: the kappa valley, the great rock cave, the lakeside village.
+constexpr int32_t FLAG_MIZUHA_JOINED = 11;      // Mizuha (entry 3) has joined; the great rock can be blasted
+constexpr int32_t FLAG_THORN_WALL = 23;         // black thorns shut the rock cave's west mouth; the wounded villager carried east
+constexpr int32_t CHEST_ROCK_CAVE = 1007;       // great rock cave: マント
+
 // Chests.
 constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ
 constexpr int32_t CHEST_HOUSE_2 = 1002;         // house: ロザリー
