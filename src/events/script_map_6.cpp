@@ -19,6 +19,9 @@ constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 41;
 constexpr int32_t MAP_WORLD = 1, MAP_KAPPA_VALLEY = 6;
 constexpr int32_t ENTRY_MIZUHA = 3;
 
+// Later in the story: the flying ship Mizuha fitted lifts off.
+constexpr int32_t FLYING_SHIP_FLAG = 69;
+
 // Mizuha's gear when she joins: pistol, buckler, cloth tunic, hand covers.
 constexpr int32_t MIZUHA_LEVEL = 6;
 constexpr int32_t MIZUHA_RIGHT = 222, MIZUHA_LEFT = 401, MIZUHA_BODY = 432, MIZUHA_ARM = 471;
@@ -56,6 +59,12 @@ void dam_keeper() {
 }
 
 void elder_on_the_dam() {
+  if (flag(FLYING_SHIP_FLAG)) {
+    say({"ちょうろう「そらとぶ　ふねを　ミズハが　しあげたと;きいた。　……そらを　とんだ　かっぱなど;"
+         "ちょうろう「たにの　ながい　れきしで　はじめてじゃ。",
+         "ちょうろう「わしらの　ほこりじゃ。;……あの　こには　まだ　いうでないぞ。"});
+    return;
+  }
   switch (stage()) {
     case SHUT:
     case OPEN:
