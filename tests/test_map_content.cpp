@@ -98,9 +98,127 @@ TEST_F(MapContent, OnlyTheOpeningPlacesCanBeReachedOnFootFromHome) {
   }
   EXPECT_TRUE(seen[M1_SOUTH_VILLAGE.x][M1_SOUTH_VILLAGE.y]);
   EXPECT_TRUE(seen[M1_NORTH_CAVE.x][M1_NORTH_CAVE.y]);
+  // The kappa valley and the great rock cave's west mouth lie in the home
+  // valley; the cave is the only way beyond the ridge.
+  EXPECT_TRUE(seen[M1_KAPPA_VALLEY.x][M1_KAPPA_VALLEY.y]);
+  EXPECT_TRUE(seen[M1_ROCK_CAVE_WEST.x][M1_ROCK_CAVE_WEST.y]);
+  EXPECT_LT(M1_KAPPA_VALLEY.x, M1_ROCK_CAVE_WEST.x);
   EXPECT_FALSE(seen[M1_ROCK_CAVE_EAST.x][M1_ROCK_CAVE_EAST.y]);
+  EXPECT_FALSE(seen[M1_LAKE_VILLAGE.x][M1_LAKE_VILLAGE.y]);
   EXPECT_FALSE(seen[M1_MANSION.x][M1_MANSION.y]);
   EXPECT_FALSE(seen[M1_TEMPLE_TOWN.x][M1_TEMPLE_TOWN.y]);
+}
+
+MapPoint below(MapPoint p) { return MapPoint{p.x, p.y + 1}; }
+
+// Tiles reachable on foot from a point of the loaded map (tiles only: no
+// slots), with up to two tiles counted as blocked (-1, -1 for none).
+struct Reach {
+  static constexpr int32_t N = GRID_SIZE;
+  bool seen[N][N];
+  int32_t stack[N * N][2];
+  void from(MapPoint start, MapPoint closed = {-1, -1}, MapPoint closed2 = {-1, -1}) {
+    for (auto& row : seen)
+      for (bool& b : row) b = false;
+    int32_t top = 0;
+    seen[start.x][start.y] = true;
+    stack[top][0] = start.x;
+    stack[top++][1] = start.y;
+    while (top > 0) {
+      --top;
+      const int32_t x = stack[top][0], y = stack[top][1];
+      const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+      for (const auto& v : d) {
+        const int32_t a = x + v[0], b = y + v[1];
+        if (a < 0 || b < 0 || a >= N || b >= N || seen[a][b] || tile_blocked(a, b) != 0) continue;
+        if ((a == closed.x && b == closed.y) || (a == closed2.x && b == closed2.y)) continue;
+        seen[a][b] = true;
+        stack[top][0] = a;
+        stack[top++][1] = b;
+      }
+    }
+  }
+  bool at(MapPoint p) const { return p.x >= 0 && p.y >= 0 && p.x < N && p.y < N && seen[p.x][p.y]; }
+};
+
+// Every warp of the kappa valley, the great rock cave and the lakeside
+// village: the tile it stands on is reached from where the party arrives,
+// and it lets out on open ground. The world map's entrances are reached
+// from the home (the first two) or from the east mouth (the last).
+TEST_F(MapContent, TheValleyTheCaveAndTheLakeVillageAreWalkedThrough) {
+  struct Warp {
+    int32_t map;
+    MapPoint arrive, tile;
+    int32_t to_map;
+    MapPoint to;
+  };
+  const Warp warps[] = {
+      {1, M1_HOUSE_ARRIVAL, M1_KAPPA_VALLEY, 6, M6_ENTRY},
+      {1, M1_HOUSE_ARRIVAL, M1_ROCK_CAVE_WEST, 7, M7_WEST_ENTRY},
+      {1, M1_ROCK_CAVE_EAST_ARRIVAL, M1_ROCK_CAVE_EAST, 7, M7_EAST_ENTRY},
+      {1, M1_ROCK_CAVE_EAST_ARRIVAL, M1_LAKE_VILLAGE, 8, M8_ENTRY},
+      {6, M6_ENTRY, M6_EXIT1, 1, M1_KAPPA_VALLEY_ARRIVAL},
+      {6, M6_ENTRY, M6_SHED_DOOR, 6, M6_SHED_IN},
+      {6, M6_ENTRY, M6_ELDER_DOOR, 6, M6_ELDER_IN},
+      {6, M6_ENTRY, M6_HOME1_DOOR, 6, M6_HOME1_IN},
+      {6, M6_ENTRY, M6_HOME2_DOOR, 6, M6_HOME2_IN},
+      {6, M6_SHED_IN, M6_SHED_OUT, 6, below(M6_SHED_DOOR)},
+      {6, M6_ELDER_IN, M6_ELDER_OUT, 6, below(M6_ELDER_DOOR)},
+      {6, M6_HOME1_IN, M6_HOME1_OUT, 6, below(M6_HOME1_DOOR)},
+      {6, M6_HOME2_IN, M6_HOME2_OUT, 6, below(M6_HOME2_DOOR)},
+      {7, M7_WEST_ENTRY, M7_WEST_EXIT1, 1, M1_ROCK_CAVE_WEST_ARRIVAL},
+      {7, M7_WEST_ENTRY, M7_WEST_EXIT2, 1, M1_ROCK_CAVE_WEST_ARRIVAL},
+      {7, M7_EAST_ENTRY, M7_EAST_EXIT1, 1, M1_ROCK_CAVE_EAST_ARRIVAL},
+      {7, M7_EAST_ENTRY, M7_EAST_EXIT2, 1, M1_ROCK_CAVE_EAST_ARRIVAL},
+      {8, M8_ENTRY, M8_EXIT1, 1, M1_LAKE_VILLAGE_ARRIVAL},
+      {8, M8_ENTRY, M8_EXIT4, 1, M1_LAKE_VILLAGE_ARRIVAL},
+      {8, M8_ENTRY, M8_INN_DOOR, 8, M8_INN_IN},
+      {8, M8_ENTRY, M8_ITEM_DOOR, 8, M8_ITEM_IN},
+      {8, M8_ENTRY, M8_WEAPON_DOOR, 8, M8_WEAPON_IN},
+      {8, M8_ENTRY, M8_ARMOUR_DOOR, 8, M8_ARMOUR_IN},
+      {8, M8_ENTRY, M8_OLDWOMAN_DOOR, 8, M8_OLDWOMAN_IN},
+      {8, M8_ENTRY, M8_WIDOW_DOOR, 8, M8_WIDOW_IN},
+      {8, M8_ENTRY, M8_FARM_DOOR, 8, M8_FARM_IN},
+      {8, M8_ENTRY, M8_FISHER_DOOR, 8, M8_FISHER_IN},
+      {8, M8_INN_IN, M8_INN_OUT, 8, below(M8_INN_DOOR)},
+      {8, M8_FISHER_IN, M8_FISHER_OUT, 8, below(M8_FISHER_DOOR)},
+  };
+  static Reach reach;
+  for (const Warp& w : warps) {
+    load_map_file(w.map);
+    reach.from(w.arrive);
+    EXPECT_TRUE(reach.at(w.tile)) << "map " << w.map << ": " << w.tile.x << "," << w.tile.y;
+    load_map_file(w.to_map);
+    EXPECT_TRUE(open(w.to)) << "map " << w.to_map << ": " << w.to.x << "," << w.to.y;
+  }
+}
+
+// The great rock stands in the one passage between the cave's halves, and
+// the dam keeper in the kappa valley's only mouth: a slot on those tiles
+// really shuts the way.
+TEST_F(MapContent, TheRockAndTheKeeperStandWhereNobodyGetsPast) {
+  static Reach reach;
+  load_map_file(7);
+  reach.from(M7_WEST_ENTRY, M7_ROCK);
+  EXPECT_TRUE(reach.at(M7_CHEST1007));
+  EXPECT_TRUE(reach.at(M7_MIZUHA_STANDS));
+  EXPECT_FALSE(reach.at(M7_EAST_EXIT1));
+  reach.from(M7_WEST_ENTRY);
+  EXPECT_TRUE(reach.at(M7_EAST_EXIT1));
+  // The two thorns shut the west mouth off from the rest of the cave, and
+  // the wounded man lies on the cave's side of them.
+  reach.from(M7_THORN_SCENE, M7_THORN1, M7_THORN2);
+  EXPECT_TRUE(reach.at(M7_VILLAGER));
+  EXPECT_FALSE(reach.at(M7_WEST_EXIT1));
+  EXPECT_FALSE(reach.at(M7_WEST_ENTRY));
+  reach.from(M7_THORN_SCENE, M7_THORN1);
+  EXPECT_TRUE(reach.at(M7_WEST_EXIT1));
+  load_map_file(6);
+  reach.from(M6_ENTRY, M6_KEEPER);
+  EXPECT_FALSE(reach.at(M6_SHED_DOOR));
+  EXPECT_TRUE(open(M6_KEEPER_ASIDE));
+  reach.from(M6_ENTRY);
+  EXPECT_TRUE(reach.at(M6_SHED_DOOR));
 }
 
 }  // namespace

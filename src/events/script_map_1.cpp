@@ -22,6 +22,11 @@ void south_bridge_thorns() {
   end_event();
 }
 
+// The kappa valley, the great rock cave's two mouths and the lakeside village.
+constexpr int32_t KAPPA_VALLEY_ENTRANCE = 4, ROCK_CAVE_WEST_ENTRANCE = 5, ROCK_CAVE_EAST_ENTRANCE = 6,
+                  LAKE_VILLAGE_ENTRANCE = 7;
+constexpr int32_t MAP_KAPPA_VALLEY = 6, MAP_ROCK_CAVE = 7, MAP_LAKE_VILLAGE = 8;
+
 }  // namespace
 
 void script_map_1() {
@@ -49,4 +54,14 @@ void script_map_1() {
   warp_tile(BAMBOO_FOREST_ENTRANCE, M1_BAMBOO_FOREST, MAP_BAMBOO_FOREST, M13_ENTRY, FX_SPLIT, FX_OPEN, 1,
             ";　　　　　　　　　　　　ささのもり");
   if (step_tile(SOUTH_BRIDGE_THORNS, M1_SOUTH_BRIDGE, !flag(FLAG_HOMURA_JOINED))) south_bridge_thorns();
+  // The kappa valley, the great rock cave (west mouth in the home valley,
+  // east mouth beyond the ridge) and the lakeside village.
+  warp_tile(KAPPA_VALLEY_ENTRANCE, M1_KAPPA_VALLEY, MAP_KAPPA_VALLEY, M6_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　　かっぱのたに");
+  warp_tile(ROCK_CAVE_WEST_ENTRANCE, M1_ROCK_CAVE_WEST, MAP_ROCK_CAVE, M7_WEST_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　おおいわのどうくつ");
+  warp_tile(ROCK_CAVE_EAST_ENTRANCE, M1_ROCK_CAVE_EAST, MAP_ROCK_CAVE, M7_EAST_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　おおいわのどうくつ");
+  warp_tile(LAKE_VILLAGE_ENTRANCE, M1_LAKE_VILLAGE, MAP_LAKE_VILLAGE, M8_ENTRY, FX_SPLIT, FX_OPEN, 1,
+            ";　　　　　　　　　　　　こはんのむら");
 }

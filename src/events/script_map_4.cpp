@@ -109,6 +109,19 @@ void teacher() {
     say({"せんせい「リゼットの　いえに　よって　いきなさい。;"
          "せんせい「あのこ、　ほんの　ことに　なると;"
          "まわりが　みえなく　なるから　よろしくね。"});
+  } else if (flag(FLAG_THORN_COUNSEL)) {
+    say({"せんせい「ゆうべ　くろい　きしの　かげを　みたと;いう　ひとが　いるの。",
+         "せんせい「こどもたちは　いざと　なったら;きたの　どうくつへ　にげる　やくそくよ。"});
+  } else if (flag(FLAG_MET_THE_HOST)) {
+    say({"せんせい「つきみやかたの　あるじに　あったの？;"
+         "せんせい「ふういんの　ことを　しって　いる　かたが;ほかにも　いたのね。　……すこし　あんしんした。"});
+  } else if (flag(FLAG_ROCK_BLASTED)) {
+    say({"せんせい「おおいわを　ふきとばしたのは;かっぱのたにの　ミズハさん　ですって？;"
+         "せんせい「ここまで　おとが　ひびいたわ。",
+         "せんせい「ひがしの　みずうみの　ほとりに;こはんのむらが　あるわ。　きを　つけてね。"});
+  } else if (flag(FLAG_MIZUHA_JOINED)) {
+    say({"せんせい「かっぱのたにの　こが　いっしょ？;"
+         "せんせい「かっぱは　むかしから　みずの　うたを;まもって　きたの。　たよりに　なるわ。"});
   } else {
     say({"せんせい「かっぱのたには　ひがしよ。;かわに　そって　いきなさい。;"
          "せんせい「ふたりとも、　かならず　かえって　くるのよ。"});
@@ -158,11 +171,20 @@ void townspeople() {
       say({"こども「ねえ　しってる？;どうくつの　おくには　おばけが　でるんだって！"});
     else if (st == CHILD_LOST)
       say({"こども「ミナ、　ひかる　いしを　とりに;いくって　いってた……;ぼく、　とめれば　よかった。"});
+    else if (flag(FLAG_MET_THE_HOST))
+      say({"こども「つきみやかたって　おばけ　やしき？;……ちがうの？　なーんだ。"});
+    else if (flag(FLAG_ROCK_BLASTED))
+      say({"こども「どっかーんって　きこえた！！;ぼくも　ばくはつ　させたい！！"});
     else
       say({"こども「ミナ　かえってきた！！　おねえちゃん　つよいんだね！"});
   }
   if (person(FARMER, M4_FARMER, SPRITE_FARMER, WANDERS)) {
-    if (flag(FLAG_ROCK_BLASTED))
+    if (flag(FLAG_THORN_COUNSEL))
+      say({"のうふ「ゆうべ　うまの　ひづめの　おとが　した。;"
+           "のうふ「この　むらに　うまを　かう　やつは;いないのに……"});
+    else if (flag(FLAG_MET_THE_HOST))
+      say({"のうふ「こはんのむらの　むぎと　うちの　むぎ、;どっちが　うまいか　しょうぶだ！"});
+    else if (flag(FLAG_ROCK_BLASTED))
       say({"のうふ「おおいわが　ふきとんだって！？;"
            "これで　ひがしの　まちまで　むぎを　うりに　いけるぞ！"});
     else if (st == BEFORE_NEWS)
@@ -177,6 +199,11 @@ void townspeople() {
   if (person(GIRL, M4_GIRL, SPRITE_GIRL, WANDERS)) {
     if (st == CHILD_LOST)
       say({"むすめ「ミナちゃん、　この　いけの　ほとりで;よく　あそんでたのに……"});
+    else if (flag(FLAG_MET_THE_HOST))
+      say({"むすめ「つきみやかたの　あるじさまって;とても　きれいな　かたなんでしょう？;"
+           "むすめ「いちど　あって　みたいなあ。"});
+    else if (flag(FLAG_ROCK_BLASTED))
+      say({"むすめ「リゼットさん、　めがねが　ななめよ？;……ばくはつ？　なにが　あったの？"});
     else if (st == LISETTE_GONE)
       say({"むすめ「リゼットさんが　たびに！？;……おみやげ、　たのんじゃおうかな。"});
     else
@@ -184,7 +211,13 @@ void townspeople() {
            "よんでたのよ。　まどに　あかりが　ついてたもの。"});
   }
   if (person(GATE_WATCHER, M4_GATE_WATCHER, SPRITE_YOUNG_MAN, STANDS)) {
-    if (flag(FLAG_ROCK_BLASTED))
+    if (flag(FLAG_THORN_COUNSEL))
+      say({"わかもの「よるの　みはりを　ふやした。;"
+           "わかもの「くろい　きしが　きても　むらの　みんなは;おれが　まもる。"});
+    else if (flag(FLAG_MET_THE_HOST))
+      say({"わかもの「つきみやかたまで　いったのか！？;"
+           "わかもの「おれも　いつか　みずうみを　みに;いきたいな。"});
+    else if (flag(FLAG_ROCK_BLASTED))
       say({"わかもの「おおいわを　ふきとばしたの　あんたたちか！？;"
            "たいした　もんだ。　ひがしへの　みちが　ひらけたぜ。"});
     else if (st == CHILD_LOST)
@@ -206,7 +239,12 @@ void townspeople() {
       say({"わん！！　（うれしそうに　しっぽを　ふっている）"});
   }
   if (person(OLD_WOMAN, M4_HOME1_PERSON, SPRITE_OLD_WOMAN, STANDS)) {
-    if (st == BEFORE_NEWS)
+    if (flag(FLAG_THORN_COUNSEL))
+      say({"おばあさん「ミレイユさんが　いって　いたよ。;"
+           "おばあさん「くろい　きしが　きたら　いしのまを;まもれ、　とね。　……いまごろ　おもいだすなんて。"});
+    else if (flag(FLAG_MET_THE_HOST))
+      say({"おばあさん「つきみやかたの　あるじさまと;ミレイユさんは　むかし　なかよし　だったそうな。"});
+    else if (st == BEFORE_NEWS)
       say({"おばあさん「ミレイユさんは　ふしぎな　ひとでね。;"
            "よる　ひとりで　きたの　おかへ　いくのを　よく　みたよ。"});
     else if (st == CHILD_LOST)
@@ -222,12 +260,16 @@ void townspeople() {
            "ごはんまでには　かえって　くると　いいけど。"});
     else if (st == CHILD_LOST)
       say({"むらびと「ミナ……　どうか　ぶじで……"});
+    else if (flag(FLAG_THORN_COUNSEL))
+      say({"むらびと「ミナは　よる　ひとりで　そとへ;ださないように　してるの。　……なんだか　こわくて。"});
     else
       say({"むらびと「ミナを　たすけてくれて　ほんとうに　ありがとう。;"
            "これからは　わたしが　ちゃんと　みて　おくからね。"});
   }
   if (person(MINA, M4_HOME2_CHILD, SPRITE_CHILD_GIRL, flag(FLAG_CHILD_FOUND) ? STANDS : GONE)) {
-    if (st == LISETTE_GONE)
+    if (flag(FLAG_ROCK_BLASTED))
+      say({"ミナ「おおいわ　こわしたの！？;ミナも　みたかった！！"});
+    else if (st == LISETTE_GONE)
       say({"ミナ「リゼットおねえちゃんも　いっしょに　いくの？;いいなあ！"});
     else
       say({"ミナ「くらくて　さむくて　こわかった……;でも　おねえちゃんが　きて　くれた！！"});

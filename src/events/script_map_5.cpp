@@ -9,6 +9,7 @@ constexpr int32_t ORC = 1;
 constexpr int32_t CHILD = 6;
 constexpr int32_t CAVE_EXIT_1 = 31, CAVE_EXIT_2 = 32;
 constexpr int32_t CHEST_1 = 50, CHEST_2 = 51, CHEST_3 = 52;
+constexpr int32_t EMPTY_HOLLOW = 7;  // where the child hid, once she is home
 
 constexpr int32_t MAP_WORLD = 1;
 constexpr int32_t TROOP_ORC = 10;
@@ -54,6 +55,11 @@ void script_map_5() {
   if (scene(CHILD, M5_CHILD, child_waits ? SPRITE_CHILD_GIRL : SPRITE_NONE, child_waits && flag(FLAG_ORC_BEATEN)))
     child_comes_out();
 
+  // Quiet once the child is home: only the orc's tracks are left.
+  if (flag(FLAG_CHILD_FOUND) && thing(EMPTY_HOLLOW, M5_CHILD))
+    read_out({"ミナが　かくれていた　くぼみだ。;"
+              "おおきな　あしあとが　いわの　すきまを;きたへ　きたへと　つづいている……",
+              "オークは　きたの　こおりの　ほうへ;にげて　いったらしい。"});
   warp_tile(CAVE_EXIT_1, M5_EXIT1, MAP_WORLD, M1_NORTH_CAVE_ARRIVAL, FX_CLOSE, FX_JOIN);
   warp_tile(CAVE_EXIT_2, M5_EXIT2, MAP_WORLD, M1_NORTH_CAVE_ARRIVAL, FX_CLOSE, FX_JOIN);
   chest_event(CHEST_1, M5_CHEST1.x, M5_CHEST1.y, ITEM_RED_SOMA, CHEST_CAVE_1, CELL_CHEST_CLOSED, CELL_CHEST_OPEN,

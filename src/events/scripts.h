@@ -18,6 +18,9 @@ void script_map_2();
 void script_map_3();
 void script_map_4();
 void script_map_5();
+void script_map_6();
+void script_map_7();
+void script_map_8();
 void script_map_9();
 void script_map_10();
 void script_map_11();
@@ -49,6 +52,13 @@ constexpr int32_t SPRITE_TEACHER = 1580;  // the scholar in a pointed hat
 constexpr int32_t SPRITE_GHOST = 1430;     // ghost folk of the world beyond
 constexpr int32_t SPRITE_HINAGI = 1140;    // ヒナギ, the goddess who gathers misfortune
 constexpr int32_t CELL_CAMPFIRE = 6015, CELL_LANTERN = 6025, CELL_RUNE_STONE = 6029;
+// Walking sets of the kappa valley and the lakeside village.
+constexpr int32_t SPRITE_KAPPA = 1550;
+constexpr int32_t SPRITE_KAPPA_ELDER = 1150;   // old kappa, white brows, stick
+constexpr int32_t SPRITE_KAPPA_CHILD = 1160;
+constexpr int32_t SPRITE_DAM_KEEPER = 1770;    // the kappa who keeps the dam
+constexpr int32_t SPRITE_FISHERMAN = 1780;
+constexpr int32_t SPRITE_GUARD = 1330;
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 
@@ -57,7 +67,7 @@ constexpr int32_t CELL_CHEST_CLOSED = 6002, CELL_CHEST_OPEN = 6003;
 constexpr int32_t CELL_PORTAL = 6028;
 
 // The music of the scripts.
-constexpr int32_t MUSIC_BATTLE = 9, MUSIC_BOSS = 18, MUSIC_JOINING = 19;
+constexpr int32_t MUSIC_BATTLE = 9, MUSIC_BOSS = 18, MUSIC_JOINING = 19, MUSIC_COMEDY = 22;
 
 // Battle backgrounds.
 constexpr int32_t BG_STONE_ROOM = 2, BG_CAVE = 13;

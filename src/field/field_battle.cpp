@@ -56,6 +56,9 @@ const ZoneRow ZONES[] = {
     {35, {9, {92, 93, 94, 95, 96, 97, 98, 99, 100}, 13, 9}},
     {36, {7, {101, 102, 103, 104, 105, 106, 107}, 15, 9}},
     {37, {4, {108, 109, 110, 111}, 18, 18}},
+    // The kappa valley road, the great rock cave and the road to the lake:
+    // the troops of the kappa valley road on the ground they are met on.
+    {38, {4, {11, 12, 13, 14}, TERRAIN_BACKGROUND, 9}},
     {99, {4, {62, 62, 63, 64}, 3, 9}},
 };
 
