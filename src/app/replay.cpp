@@ -34,14 +34,14 @@ std::vector<std::string> split_words(const std::string& line) {
 
 namespace {
 
-enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_JOIN, OP_GIVE, OP_MONEY, OP_PLAY, OP_FIGHT };
+enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_JOIN, OP_RAISE, OP_GIVE, OP_MONEY, OP_PLAY, OP_FIGHT };
 
 struct Command {
   Op op;
   int32_t line;
   int32_t frames;
   std::vector<int32_t> keys;
-  int32_t args[3];
+  int32_t args[6];
   std::string text, value;
 };
 
@@ -92,17 +92,20 @@ bool parse_keys(const std::string& list, std::vector<int32_t>& keys) {
 bool parse_story_line(const std::vector<std::string>& w, Command& c, const char*& why) {
   const std::string& op = w[0];
   size_t n = 0;
-  if (op == "join" || op == "give" || op == "walk") n = 2;
+  if (op == "join" || op == "raise" || op == "give" || op == "walk") n = 2;
   else if (op == "money") n = 1;
   else if (op == "talk") n = 0;
   else {
     why = "unknown command";
     return false;
   }
+  // raise E L may name the four pieces of gear too.
+  if (op == "raise" && w.size() == 7) n = 6;
   if (w.size() != n + 1) return false;
   for (size_t i = 0; i < n; ++i)
     if (!parse_int(w[i + 1], c.args[i])) return false;
   if (op == "join") c.op = OP_JOIN;
+  else if (op == "raise") c.op = OP_RAISE;
   else if (op == "give") c.op = OP_GIVE;
   else if (op == "money") c.op = OP_MONEY;
   else {
@@ -115,6 +118,7 @@ bool parse_story_line(const std::vector<std::string>& w, Command& c, const char*
 int32_t run_story_line(const Command& c) {
   int32_t r = 0;
   if (c.op == OP_JOIN) r = replay_join(c.args[0], c.args[1]);
+  else if (c.op == OP_RAISE) r = replay_raise(c.args[0], c.args[1], c.args[2], c.args[3], c.args[4], c.args[5]);
   else if (c.op == OP_GIVE) r = replay_give(c.args[0], c.args[1]);
   else if (c.op == OP_MONEY) r = replay_money(c.args[0]);
   if (r != 0) {
@@ -236,6 +240,7 @@ int32_t run_instant(const Command& c) {
       }
       return 0;
     case OP_JOIN:
+    case OP_RAISE:
     case OP_GIVE:
     case OP_MONEY:
       return run_story_line(c);

@@ -10,3 +10,9 @@ int32_t replay_flag(int32_t flag, int32_t value);
 int32_t replay_join(int32_t entry, int32_t level);
 int32_t replay_give(int32_t item, int32_t count);
 int32_t replay_money(int32_t amount);
+// A character raised to a level by experience, as battles raise her (her
+// growth and her skills of each level), with the status points spent the way
+// the fight tool spends them, in her gear (right, left, body, arm; all 0
+// keeps what she wears), healed. Stands in for the levels of earlier
+// chapters in the story segments' set-ups.
+int32_t replay_raise(int32_t entry, int32_t level, int32_t right, int32_t left, int32_t body, int32_t arm);

@@ -10,6 +10,8 @@
 // order, the last row whose flag is set being what is said. A later chapter
 // adds its beat (the evening 33-41, the counsels 62, 82, 91, 103, the last
 // night 112) as one function and one row, and its gossip as rows.
+#include <cstddef>
+
 #include "events/scripts.h"
 
 namespace {
@@ -48,7 +50,7 @@ constexpr int32_t ARMOURY_GOODS[] = {63, 64, 83, 102, 123, 143, 163, 183, 203, 2
 constexpr int32_t ARMOUR_GOODS[] = {403, 434, 435, 453, 473, 474};
 constexpr int32_t KITCHEN_GOODS[] = {1, 2, 11, 12, 13};
 constexpr int32_t MAGIC_GOODS[] = {123, 124, 152, 163, 242, 243, 436, 504, 505, 506};
-template <size_t N>
+template <std::size_t N>
 constexpr int32_t count_of(const int32_t (&)[N]) { return static_cast<int32_t>(N); }
 
 // ---- Lines that follow the story ---------------------------------------
@@ -60,7 +62,7 @@ struct Line {
 };
 
 // The last row whose flag is set: rows run in story order.
-template <size_t N>
+template <std::size_t N>
 const char* latest(const Line (&rows)[N]) {
   const char* text = rows[0].text;
   for (const Line& r : rows)
@@ -165,7 +167,7 @@ const Line POLKA_LINES[] = {
 };
 
 // The talking person idiom with the line of the moment.
-template <size_t N>
+template <std::size_t N>
 void say_latest(const Line (&rows)[N]) {
   say({latest(rows)});
 }
