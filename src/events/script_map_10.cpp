@@ -106,9 +106,9 @@ const Line HALL_MAID_LINES[] = {
     {FLAG_SETSUNA_JOINED, "メイド「セツナさまが　いないと　おさらの　かずが;あいません。;いま　なんまい　かしら。"},
     {FLAG_MOON_PASS, "メイド「つきの　てがたは　ごしゅじんさまの　しるし。;きたのやまの　みはりも;とおして　くれますわ。"},
     {FLAG_AMANE_JOINED, "メイド「きしさまは　とても　れいぎただしい　かた。;おじぎの　かくどまで;ぴったり　ですわ。"},
-    {FLAG_FIRE_RING_TURNED_BACK, "メイド「ささのもりの　ひの　わ……？;ごしゅじんさまに;ごそうだん　なさいませ。"},
+    {FLAG_FIRE_RING_MET, "メイド「ささのもりの　ひの　わ……？;ごしゅじんさまに;ごそうだん　なさいませ。"},
     {FLAG_THORN_COUNSEL, "メイド「みなさまの　ふるさとへ？;おおいわの　どうくつを　とおるのが;ちかみち　ですわ。"},
-    {FLAG_THORN_WALL_FOUND, "メイド「けがの　かたは　わたしたちの　へやに。;ごしゅじんさまが　おまちです。"},
+    {FLAG_THORN_WALL, "メイド「けがの　かたは　わたしたちの　へやに。;ごしゅじんさまが　おまちです。"},
     {FLAG_VILLAGE_CHANGED, "メイド「つきの　ぎしきを　はじめて　みました。;ひかりが　みっつ。;まるで　つきが　わらった　みたい。"},
 };
 
@@ -119,7 +119,7 @@ const Line KITCHEN_MAID_LINES[] = {
     {FLAG_SETSUNA_JOINED, "メイド「セツナさまが　やくそうの　かずを;かぞえて　いかれました。;ついでに　おさとうの　かずも。"},
     {FLAG_AMANE_JOINED, "メイド「きしさまは　なにを　めしあがるのかしら。;てんかいの　おりょうりは;くもの　あじ？"},
     {FLAG_THORN_COUNSEL, "メイド「たびの　おべんとう、　つめて　おきましたわ。;……カリンさまの　ぶんは　みっつ。"},
-    {FLAG_THORN_WALL_FOUND, "メイド「けがの　かたに　おかゆを　たきますわ。;あつい　うちに　はこばなくちゃ。"},
+    {FLAG_THORN_WALL, "メイド「けがの　かたに　おかゆを　たきますわ。;あつい　うちに　はこばなくちゃ。"},
     {FLAG_VILLAGE_CHANGED, "メイド「おかゆを　たべた　あの　かた、;みんな　ぶじだと　きいて;ないて　おられましたわ。"},
 };
 
@@ -130,7 +130,7 @@ const Line COURT_MAID_LINES[] = {
     {FLAG_MOON_PASS, "メイド「きたのやまは　やかたの　きた。;ぬしの　いのししが;あばれて　いると　ききます。"},
     {FLAG_MOUNTAIN_LORD_CALMED, "メイド「やまの　なきごえが　やみましたわ。;ぬしさまを　しずめて;くださったのですね。"},
     {FLAG_THORN_COUNSEL, "メイド「やかたの　したの　みちを;くろい　うまが　にしへ;かけていくのを　みましたの……"},
-    {FLAG_THORN_WALL_FOUND, "メイド「けがの　かたが　はこばれて　きましたわ！;いまは　わたしたちの　へやに。"},
+    {FLAG_THORN_WALL, "メイド「けがの　かたが　はこばれて　きましたわ！;いまは　わたしたちの　へやに。"},
     {FLAG_VILLAGE_CHANGED, "メイド「いばらが　とけたと　いう　しらせが;かぜに　のって;とどきましたわ。"},
 };
 
@@ -151,7 +151,7 @@ const Line SETSUNA_LINES[] = {
 };
 
 const Line VILLAGER_LINES[] = {
-    {FLAG_THORN_WALL_FOUND, "むらびと「う……　むらに　くろい　きしが……;みんなを……　たすけて……"},
+    {FLAG_THORN_WALL, "むらびと「う……　むらに　くろい　きしが……;みんなを……　たすけて……"},
     {FLAG_VILLAGE_CHANGED, "むらびと「みんな　いきてる……　よかった……;せんせいに　はやく　あいたい。;むらの　おかで　まってる　はずだ。"},
 };
 
@@ -239,8 +239,8 @@ struct HostBeat {
 const HostBeat HOST_BEATS[] = {
     {FLAG_GATE_TEST_WON, 0, FLAG_MET_THE_HOST, audience},
     {FLAG_FIRST_DREAM, 0, FLAG_MOON_PASS, moon_pass},
-    {FLAG_FIRE_RING_TURNED_BACK, 0, FLAG_THORN_COUNSEL, thorn_counsel},
-    {FLAG_THORN_WALL_FOUND, 0, FLAG_VILLAGE_CHANGED, moon_rite},
+    {FLAG_FIRE_RING_MET, 0, FLAG_THORN_COUNSEL, thorn_counsel},
+    {FLAG_THORN_WALL, 0, FLAG_VILLAGE_CHANGED, moon_rite},
 };
 
 void talk_to_host() {
@@ -400,7 +400,7 @@ void household() {
 
   // The wounded villager carried in from the thorn wall, nursed in the
   // maids' room until he goes home to the village.
-  if (person(VILLAGER, M10_VILLAGER, SPRITE_YOUNG_MAN, flag(FLAG_THORN_WALL_FOUND) ? STANDS : GONE))
+  if (person(VILLAGER, M10_VILLAGER, SPRITE_YOUNG_MAN, flag(FLAG_THORN_WALL) ? STANDS : GONE))
     say_latest(VILLAGER_LINES);
 
   if (thing(GUEST_BED, M10_GUEST_BED)) guest_bed();

@@ -23,11 +23,6 @@ constexpr int32_t DOORS = 8;
 constexpr int32_t MAP_WORLD = 1, MAP_LAKE_VILLAGE = 8;
 
 // Flags of the places round the lake that the villagers hear about.
-constexpr int32_t GATE_TEST_WON_FLAG = 13;     // the mansion's gatekeeper was beaten at the gate
-constexpr int32_t KARIN_JOINED_FLAG = 15;      // the gatekeeper has gone with the party
-constexpr int32_t MOON_PASS_FLAG = 18;         // the host gave the pass up the north mountain
-constexpr int32_t MOUNTAIN_LORD_CALMED_FLAG = 19;  // the mountain's boar is beaten and calm
-constexpr int32_t SOUTH_BRIDGE_OPEN_FLAG = 28;  // the thorns on the south bridge are burned
 constexpr int32_t SOULS_HOME_FLAG = 89;        // the lord of death's captive souls have gone home
 
 // The goods.
@@ -72,7 +67,7 @@ void boy() {
 void farmer() {
   if (flag(FLAG_VILLAGE_CHANGED))
     say({"のうふ「あの　くろい　うまの　むれ、;やっぱり　みなみのむらへ　いったのか……"});
-  else if (flag(GATE_TEST_WON_FLAG))
+  else if (flag(FLAG_GATE_TEST_WON))
     say({"のうふ「ゆうべ　はたけの　みまわりを　してたら;くろい　うまの　むれが　とおったんだ。",
          "のうふ「ひづめの　おとも　させずに　にしへ。;"
          "のうふ「あれは　この　よの　うまじゃ　ないね。"});
@@ -82,11 +77,11 @@ void farmer() {
 }
 
 void girl() {
-  if (flag(KARIN_JOINED_FLAG))
+  if (flag(FLAG_KARIN_JOINED))
     say({"むすめ「カリンさまを　つれて　いっちゃうなんて……;"
          "むすめ「しらない！　ぷん！！",
          "むすめ「……カリンさまに　ちゃんと　ごはん;たべさせてね。"});
-  else if (flag(GATE_TEST_WON_FLAG))
+  else if (flag(FLAG_GATE_TEST_WON))
     say({"むすめ「うそ……　カリンさまに　かったの！？;しんじられない！！"});
   else
     say({"むすめ「やかたの　もんばんの　カリンさま、;しってる？　とっても　つよくて　かっこいいの！",
@@ -106,7 +101,7 @@ void gate_man() {
 }
 
 void child() {
-  if (flag(MOON_PASS_FLAG))
+  if (flag(FLAG_MOON_PASS))
     say({"こども「きたの　やまに　のぼるの？;"
          "こども「やまの　ぬしさまは　おっきな　いのしし;なんだって！"});
   else
@@ -123,10 +118,10 @@ void village_woman() {
 }
 
 void old_woman() {
-  if (flag(MOUNTAIN_LORD_CALMED_FLAG))
+  if (flag(FLAG_MOUNTAIN_LORD_CALMED))
     say({"おばあさん「やまの　ぬしさまが　しずまったって？;"
          "おばあさん「やれやれ、　これで　やまの　きのこを;とりに　いけるよ。"});
-  else if (flag(MOON_PASS_FLAG))
+  else if (flag(FLAG_MOON_PASS))
     say({"おばあさん「きたの　やまへ　いくのかい。;"
          "おばあさん「やまの　ぬしさまは　おおきな　いのしし。;"
          "もとは　おだやかな　かた　だったのに……",
@@ -146,7 +141,7 @@ void widow() {
 }
 
 void traveller() {
-  if (flag(SOUTH_BRIDGE_OPEN_FLAG))
+  if (flag(FLAG_HOMURA_JOINED))
     say({"たびびと「みなみの　はしが　とおれるように;なったよ！　あんたたちの　おかげだって？",
          "たびびと「ありがとう！　やっと　たびを;つづけられる。"});
   else

@@ -38,8 +38,6 @@ constexpr int32_t FLAG_FIRST_DREAM = 17;        // the first night in the guest 
 constexpr int32_t FLAG_MOON_PASS = 18;          // the host has given the moon pass; the mountain's watchman lets them climb
 constexpr int32_t FLAG_MOUNTAIN_LORD_CALMED = 19;  // the mountain's lord (troop 25) is beaten and gone into its lair
 constexpr int32_t FLAG_AMANE_JOINED = 20;       // Amane (entry 4) has joined at the dark stair
-constexpr int32_t FLAG_FIRE_RING_TURNED_BACK = 21;  // (set in the bamboo forest) the fire ring turned them back; counsel due
-constexpr int32_t FLAG_THORN_WALL_FOUND = 23;   // (set in the great rock cave) the thorn wall; the wounded villager carried in
 // Maps 6, 7 and 8: the kappa valley, the great rock cave, the lakeside village.
 constexpr int32_t FLAG_MIZUHA_JOINED = 11;      // Mizuha (entry 3) has joined; the great rock can be blasted
 constexpr int32_t FLAG_THORN_WALL = 23;         // black thorns shut the rock cave's west mouth; the wounded villager carried east
