@@ -94,6 +94,8 @@ void load_small_sheets() {
   const int32_t bg = load_sheet("Data1/ZEPHRA_BattleBG01.bmp");
   for (int32_t i = 0; i < 3; ++i) cut(bg, 601 + i, 32 + 32 * i, 0, 32, 32);
   for (int32_t i = 0; i < 8; ++i) cut(bg, 611 + i, 32 * i, 32, 32, 32);
+  // Four more backgrounds (numbers 4..7) in the first row's free room.
+  for (int32_t i = 0; i < 4; ++i) cut(bg, 604 + i, 128 + 32 * i, 0, 32, 32);
 
   const int32_t face = load_sheet("Data1/ZEPHRA_Face.bmp");
   for (int32_t k = 0; k <= 10; ++k) cut(face, 1009 + 10 * k, 48 * k, 0, 48, 48);

@@ -271,6 +271,42 @@ void add_world_lands(TileSet& set, const Grids& g) {
         return c;
       };
     }
+  // Corners of the fringes: the other ground on two sides at once
+  // (grass_snow_nw: snow to the north and to the west), and only a corner of
+  // it reaching in diagonally (grass_snow_cnw: snow beyond the north-west
+  // corner alone), so a border turning a corner keeps its ragged band.
+  for (const auto& fr : fringes) {
+    const std::string base = fr.base, other = fr.other;
+    static const char* corners[4] = {"nw", "ne", "sw", "se"};
+    for (int k = 0; k < 4; ++k) {
+      const bool north = k < 2, west = k % 2 == 0;
+      for (int diagonal = 0; diagonal < (base == "ash" ? 1 : 2); ++diagonal) {
+        const std::string name = base + "_" + other + "_" + (diagonal ? "c" : "") + corners[k];
+        set[name] = [base, other, north, west, diagonal, k] {
+          Canvas c = land_of(base, 5);
+          const Canvas o = land_of(other, 5);
+          for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+              const int dy = north ? y : 15 - y, dx = west ? x : 15 - x;  // depth from the two sides
+              bool in = false, dither = false;
+              if (!diagonal) {
+                const int reach_y = 2 + (wobble(x * 2 + (north ? 0 : 1)) - 4);
+                const int reach_x = 2 + (wobble(y * 2 + (west ? 2 : 3)) - 4);
+                in = dy < reach_y || dx < reach_x;
+                dither = dy < reach_y + 2 || dx < reach_x + 2;
+              } else {
+                // a rounded nook of the other ground in the corner
+                const int reach = 4 + (wobble(k * 7 + x + y) - 4) / 2;
+                in = dx + dy < reach;
+                dither = dx + dy < reach + 2;
+              }
+              if (in || (dither && (x + y) % 2 == 0)) c.set(x, y, o.get(x, y));
+            }
+          return c;
+        };
+      }
+    }
+  }
   set["snow"] = [] { return snow_ground(); };
   const Canvas pine = grid(g, "pine");
   set["snow_pine"] = [pine] {
