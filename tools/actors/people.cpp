@@ -498,6 +498,9 @@ void item(Pix& d, const Person& p, int facing, int hy) {
       d.v(hx + 2 * dir, 1, 5, pal("white"));
       d.p(hx + 2 * dir, 6, pal("red"));  // the float
     }
+  } else if (it == "bow") {
+    const int dir = facing == 1 ? 1 : -1;
+    d.v(x, 7, 13, I), d.p(x + dir, 6, Il), d.p(x + dir, 14, Id), d.v(x - dir, 8, 12, pal("white"));
   } else if (it == "bamboo") {
     // a green culm with pale joints
     d.v(x, hy, 14, I);
