@@ -578,8 +578,9 @@ struct Fig {
   void posed_wings() {
     if (!p.has("wings")) return;
     // the far wing rises behind the head, the near one spreads up and back
+    // the betraying angel's near wing is black, the far one white
     feather_wing(2, 66, 112, 64, 66, ramp("ice,silver,grey"));
-    feather_wing(12, 66, 78, -14, 88, ramp("white,ice,silver,grey"));
+    feather_wing(12, 66, 78, -14, 88, ramp(p.has("black_wing") ? "grey,ash,slate,night" : "white,ice,silver,grey"));
   }
 
   void posed_cape() {

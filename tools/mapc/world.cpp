@@ -259,6 +259,32 @@ struct World {
     m.tiles.assign(out.begin(), out.end());
   }
 
+  // Forest (broadleaf or pine) beside open meadow takes an edge piece:
+  // meadow in a ragged band on the open side or the two open sides of a
+  // corner.
+  void forest_edges() {
+    auto open = [&](int c) {
+      auto it = t.by_code.find(c);
+      if (it == t.by_code.end() || t.water(c) || it->second.pass != 0) return false;
+      const std::string& n = it->second.name;
+      return kind_of(c).empty() && n.rfind("forest", 0) != 0 && it->second.terrain == 1;
+    };
+    std::vector<int> out(m.tiles.begin(), m.tiles.end());
+    for (const char* wood : {"forest", "forest_pine"}) {
+      const int forest = code(wood);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          if (at(x, y) != forest) continue;
+          const bool n = open(at(x, y - 1)), s = open(at(x, y + 1)), w = open(at(x - 1, y)), e = open(at(x + 1, y));
+          const char* side = n && w ? "nw" : n && e ? "ne" : s && w ? "sw" : s && e ? "se"
+                           : n ? "n" : s ? "s" : w ? "w" : e ? "e" : nullptr;
+          const int v = side ? t.lookup(std::string(wood) + "_edge_" + side) : -1;
+          if (v > 0) out[size_t(y) * GRID + x] = v;
+        }
+    }
+    m.tiles.assign(out.begin(), out.end());
+  }
+
   void shores() {
     const int sea = code("sea"), deep = code("sea_deep");
     std::vector<int> dist(size_t(size) * size, 99);
@@ -393,6 +419,7 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
   w.repiece_rivers();
   w.grounds();
   w.fringes();
+  w.forest_edges();
   w.shores();
   // Beyond the wrap size the grid repeats the map.
   for (int y = 0; y < GRID; ++y)

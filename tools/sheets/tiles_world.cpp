@@ -402,6 +402,32 @@ void add_world_tiles(TileSet& set, const Grids& g) {
   const Canvas tree = grid(g, "tree"), pine = grid(g, "pine");
   set["forest"] = [tree] { return trees(texture({"moss", "moss", "green"}, 13, 8), tree, 0, 0); };
   set["forest_pine"] = [pine] { return trees(texture({"moss", "moss", "green"}, 14, 8), pine, 0, 0); };
+  // The forest's edge: meadow in a ragged band on the open sides, the dark
+  // floor within, the same trees over both so the canopy overhangs the grass.
+  for (int kind = 0; kind < 2; ++kind) {
+    static const char* names[8] = {"n", "s", "w", "e", "nw", "ne", "sw", "se"};
+    static const int sides[8] = {1, 2, 4, 8, 5, 9, 6, 10};  // bits: north south west east
+    const Canvas t = kind ? pine : tree;
+    const int seed = kind ? 14 : 13;
+    for (int k = 0; k < 8; ++k) {
+      const int bits = sides[k];
+      set[std::string(kind ? "forest_pine_edge_" : "forest_edge_") + names[k]] = [t, bits, seed] {
+        Canvas c = texture({"moss", "moss", "green"}, seed, 8);
+        const Canvas g = grass(5);
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) {
+            const int reach[4] = {3 + (wobble(x * 2) - 4), 3 + (wobble(x * 2 + 1) - 4), 3 + (wobble(y * 2 + 2) - 4),
+                                  3 + (wobble(y * 2 + 3) - 4)};
+            const int depth[4] = {y, 15 - y, x, 15 - x};
+            bool in = false, dither = false;
+            for (int d = 0; d < 4; ++d)
+              if (bits & (1 << d)) in = in || depth[d] < reach[d], dither = dither || depth[d] < reach[d] + 2;
+            if (in || (dither && (x + y) % 2 == 0)) c.set(x, y, g.get(x, y));
+          }
+        return trees(c, t, 0, 0);
+      };
+    }
+  }
   set["hills"] = [] {
     Canvas c = grass(5);
     for (int h = 0; h < 2; ++h) {
