@@ -117,11 +117,9 @@ void load_characters() {
   cut_sprite_block(ch, 1501, 256, 256);
   cut_sprite_block(ch, 1601, 320, 256);
   // Blocks added in room the rows above leave unused: five after the 1141
-  // block on its row, five after the 1731 block on its row.
-  for (int32_t j = 0; j < 5; ++j) {
-    cut_sprite_block(ch, 1151 + 10 * j, 64, 128 + 32 * j);
-    cut_sprite_block(ch, 1741 + 10 * j, 448, 96 + 32 * j);
-  }
+  // block on its row, six after the 1731 block on its row.
+  for (int32_t j = 0; j < 5; ++j) cut_sprite_block(ch, 1151 + 10 * j, 64, 128 + 32 * j);
+  for (int32_t j = 0; j < 6; ++j) cut_sprite_block(ch, 1741 + 10 * j, 448, 96 + 32 * j);
 }
 
 void load_monsters() {
