@@ -2,6 +2,11 @@
 // scripted walks need.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "field/map.h"
 #include "harness.h"
 #include "map_points.h"
@@ -219,6 +224,38 @@ TEST_F(MapContent, TheRockAndTheKeeperStandWhereNobodyGetsPast) {
   EXPECT_TRUE(open(M6_KEEPER_ASIDE));
   reach.from(M6_ENTRY);
   EXPECT_TRUE(reach.at(M6_SHED_DOOR));
+// Where grass meets snow, sand, ash or marsh, the grass tile next to it is
+// always dressed with a fringe: on one side, on two sides at a corner, or
+// in a corner nook where the other ground only touches diagonally. A plain
+// grass tile beside another ground shows the tile grid as a hard seam.
+TEST_F(MapContent, NoPlainGrassTouchesAnotherGround) {
+  std::set<int32_t> other;
+  int32_t grass = 0;
+  std::ifstream in(std::string(NOVARETH_SOURCE_DIR) + "/content/tiles/tiles.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    int32_t code = 0;
+    std::string name;
+    if (!(ls >> code >> name)) continue;
+    if (name == "grass") grass = code;
+    for (const char* g : {"snow", "snow_pine", "desert", "wasteland", "swamp", "swamp_reeds"})
+      if (name == g) other.insert(code);
+  }
+  ASSERT_GT(grass, 0);
+  ASSERT_EQ(other.size(), 6u);
+  load_map_file(1);
+  auto at = [](int32_t x, int32_t y) { return tile_grid[((x + 399) % 399) * GRID_SIZE + (y + 399) % 399]; };
+  int32_t seams = 0;
+  for (int32_t y = 0; y < 399; ++y)
+    for (int32_t x = 0; x < 399; ++x) {
+      if (at(x, y) != grass) continue;
+      for (int32_t dy = -1; dy <= 1; ++dy)
+        for (int32_t dx = -1; dx <= 1; ++dx)
+          if ((dx || dy) && other.count(at(x + dx, y + dy)) && ++seams <= 5)
+            ADD_FAILURE() << "plain grass at " << x << "," << y << " beside " << at(x + dx, y + dy);
+    }
+  EXPECT_EQ(seams, 0);
 }
 
 }  // namespace

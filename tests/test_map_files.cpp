@@ -127,7 +127,7 @@ TEST_F(MapFiles, BuiltHouseFileHasTheDocumentedLayout) {
   // The front door (16, 35) is a door tile: open, a room's terrain.
   const int32_t door = value_at(f, 10001 + 4 * (35 * 480 + 16));
   EXPECT_EQ(value_at(attr, 10001 + 4 * static_cast<size_t>(door)), 0);
-  EXPECT_EQ(value_at(attr, 15001 + 4 * static_cast<size_t>(door)), 15);
+  EXPECT_EQ(value_at(attr, 15001 + 4 * static_cast<size_t>(door)), 12);
   // Left and right of it is the wall.
   const int32_t wall = value_at(f, 10001 + 4 * (35 * 480 + 15));
   EXPECT_EQ(value_at(attr, 10001 + 4 * static_cast<size_t>(wall)), 1);

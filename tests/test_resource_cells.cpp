@@ -69,11 +69,11 @@ TEST_F(Cells, SpriteBlocksAreFourFacingsOfTwoFrames) {
   expect_cell(1151, 128, 64, 16, 16);
   expect_cell(1191 + 7, 256 + 16, 64 + 48, 16, 16);
   expect_cell(1741, 96, 448, 16, 16);
-  expect_cell(1781 + 7, 224 + 16, 448 + 48, 16, 16);
+  expect_cell(1791 + 7, 256 + 16, 448 + 48, 16, 16);
   // Cells of places no block covers hold nothing.
   EXPECT_EQ(cell_image[1201], 0);
   EXPECT_EQ(cell_image[1611], 0);
-  EXPECT_EQ(cell_image[1791], 0);
+  EXPECT_EQ(cell_image[1801], 0);
 }
 
 TEST_F(Cells, TwoNumbersShareTheLastBlockOfTheirRows) {

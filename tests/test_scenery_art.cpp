@@ -147,7 +147,7 @@ TEST_F(SceneryArt, WalkersHaveBacksAndTwoStepsInEveryFacing) {
   for (int32_t j = 0; j < 9; ++j) blocks.push_back(1111 + 10 * j);
   for (int32_t j = 0; j < 10; ++j) blocks.push_back(1211 + 10 * j), blocks.push_back(1311 + 10 * j);
   for (int32_t j = 0; j < 9; ++j) blocks.push_back(1411 + 10 * j), blocks.push_back(1511 + 10 * j);
-  for (int32_t j = 0; j < 8; ++j) blocks.push_back(1711 + 10 * j);
+  for (int32_t j = 0; j < 9; ++j) blocks.push_back(1711 + 10 * j);
   for (int32_t j = 0; j < 7; ++j) blocks.push_back(1811 + 10 * j), blocks.push_back(1911 + 10 * j);
   for (int32_t first : blocks) {
     SCOPED_TRACE("block " + std::to_string(first));

@@ -33,7 +33,7 @@ const CellRange kCells[] = {
     {451, 454, 16, 16, CellRange::KEYED}, {455, 455, 16, 16, CellRange::OPAQUE},
     {462, 462, 320, 240, CellRange::ANY}, {481, 484, 32, 32, CellRange::KEYED},
     {491, 494, 32, 32, CellRange::KEYED}, {501, 501, 32, 32, CellRange::KEYED},
-    {601, 603, 32, 32, CellRange::OPAQUE}, {611, 618, 32, 32, CellRange::OPAQUE},
+    {601, 607, 32, 32, CellRange::OPAQUE}, {611, 618, 32, 32, CellRange::OPAQUE},
     {6001, 6034, 16, 16, CellRange::KEYED},
 };
 
@@ -117,7 +117,7 @@ TEST_F(SheetCells, TileTableIsConsistent) {
     } else {
       // Any other terrain is a battle background the game can draw.
       const int32_t bg = 600 + t.terrain;
-      EXPECT_TRUE((bg >= 601 && bg <= 603) || (bg >= 611 && bg <= 618)) << "terrain " << t.terrain;
+      EXPECT_TRUE((bg >= 601 && bg <= 607) || (bg >= 611 && bg <= 618)) << "terrain " << t.terrain;
     }
     if (t.pass == 2) EXPECT_NE(t.terrain, 4);
   }

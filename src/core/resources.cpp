@@ -94,6 +94,8 @@ void load_small_sheets() {
   const int32_t bg = load_sheet("Data1/ZEPHRA_BattleBG01.bmp");
   for (int32_t i = 0; i < 3; ++i) cut(bg, 601 + i, 32 + 32 * i, 0, 32, 32);
   for (int32_t i = 0; i < 8; ++i) cut(bg, 611 + i, 32 * i, 32, 32, 32);
+  // Four more backgrounds (numbers 4..7) in the first row's free room.
+  for (int32_t i = 0; i < 4; ++i) cut(bg, 604 + i, 128 + 32 * i, 0, 32, 32);
 
   const int32_t face = load_sheet("Data1/ZEPHRA_Face.bmp");
   for (int32_t k = 0; k <= 10; ++k) cut(face, 1009 + 10 * k, 48 * k, 0, 48, 48);
@@ -115,11 +117,9 @@ void load_characters() {
   cut_sprite_block(ch, 1501, 256, 256);
   cut_sprite_block(ch, 1601, 320, 256);
   // Blocks added in room the rows above leave unused: five after the 1141
-  // block on its row, five after the 1731 block on its row.
-  for (int32_t j = 0; j < 5; ++j) {
-    cut_sprite_block(ch, 1151 + 10 * j, 64, 128 + 32 * j);
-    cut_sprite_block(ch, 1741 + 10 * j, 448, 96 + 32 * j);
-  }
+  // block on its row, six after the 1731 block on its row.
+  for (int32_t j = 0; j < 5; ++j) cut_sprite_block(ch, 1151 + 10 * j, 64, 128 + 32 * j);
+  for (int32_t j = 0; j < 6; ++j) cut_sprite_block(ch, 1741 + 10 * j, 448, 96 + 32 * j);
 }
 
 void load_monsters() {

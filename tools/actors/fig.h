@@ -237,6 +237,13 @@ struct Fig {
     } else if (it == "orb") {
       pt.ellipse(28, 106, 9, 9, I);
       pt.put(25, 102, pal("white"));
+    } else if (it == "bow") {  // an unstrung-looking longbow held at the side
+      for (int k = 0; k < 10; ++k) {
+        const float t0 = (k - 5) / 5.f, t1 = (k - 4) / 5.f;
+        pt.stroke(32 + 8 * (1 - t0 * t0), 118 + 48 * t0, 32 + 8 * (1 - t1 * t1), 118 + 48 * t1, 4, I);
+      }
+      pt.new_part();
+      pt.line(32, 70, 32, 166, pal("white"));
     } else if (it == "harp") {
       pt.stroke(26, 80, 26, 120, 3, p.trim);
       pt.stroke(26, 80, 42, 92, 3, p.trim);
@@ -571,8 +578,9 @@ struct Fig {
   void posed_wings() {
     if (!p.has("wings")) return;
     // the far wing rises behind the head, the near one spreads up and back
+    // the betraying angel's near wing is black, the far one white
     feather_wing(2, 66, 112, 64, 66, ramp("ice,silver,grey"));
-    feather_wing(12, 66, 78, -14, 88, ramp("white,ice,silver,grey"));
+    feather_wing(12, 66, 78, -14, 88, ramp(p.has("black_wing") ? "grey,ash,slate,night" : "white,ice,silver,grey"));
   }
 
   void posed_cape() {
@@ -679,6 +687,21 @@ struct Fig {
       pt.stroke(hx, hy, hx + 34, hy - 90, 5, ramp("tan,brown,umber"));
       pt.new_part();
       pt.poly({{hx + 20, hy - 108}, {hx + 50, hy - 96}, {hx + 44, hy - 76}, {hx + 14, hy - 88}}, I);
+      pt.new_part();
+      pt.ellipse(hx, hy, 5, 5, p.skin);
+    } else if (it == "bow") {  // a longbow drawn toward the party, an arrow on the string
+      std::vector<Pt> limb;
+      for (int k = 0; k <= 10; ++k) {
+        const float t = (k - 5) / 5.f;
+        limb.push_back({hx - 6 - 10 * (1 - t * t), hy + 50 * t});
+      }
+      for (size_t k = 0; k + 1 < limb.size(); ++k) pt.stroke(limb[k].x, limb[k].y, limb[k + 1].x, limb[k + 1].y, 4, I);
+      pt.new_part();
+      pt.line(limb.front().x, limb.front().y, hx + 22, hy, pal("white"));
+      pt.line(limb.back().x, limb.back().y, hx + 22, hy, pal("white"));
+      pt.stroke(hx + 22, hy, hx - 30, hy, 2.5f, ramp("tan,brown"));
+      pt.poly({{hx - 30, hy - 4}, {hx - 38, hy}, {hx - 30, hy + 4}}, steel);
+      pt.poly({{hx + 22, hy}, {hx + 28, hy - 5}, {hx + 30, hy}, {hx + 28, hy + 5}}, p.trim);  // fletching
       pt.new_part();
       pt.ellipse(hx, hy, 5, 5, p.skin);
     } else if (it == "harp") {

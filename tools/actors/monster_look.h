@@ -39,6 +39,9 @@ void horse(Painter& pt, const MonsterLook& s);
 // The boss creatures drawn in bosses.cpp.
 void feathered_serpent(Painter& pt, const MonsterLook& s);
 void kappa_lord(Painter& pt, const MonsterLook& s);
+// Named foes with bodies of their own, drawn in foes.cpp.
+void ferryman(Painter& pt, const MonsterLook& s);
+void bamboo_demon(Painter& pt, const MonsterLook& s);
 // The small families drawn in creatures.cpp.
 void wisp(Painter& pt, const MonsterLook& s);
 void umbrella(Painter& pt, const MonsterLook& s);

@@ -349,11 +349,14 @@ void draw_family(Painter& pt, const MonsterLook& s) {
   else if (f == "horse") horse(pt, s);
   else if (f == "plumed") feathered_serpent(pt, s);
   else if (f == "kappa") kappa_lord(pt, s);
+  else if (f == "ferryman") ferryman(pt, s);
+  else if (f == "bamboo") bamboo_demon(pt, s);
 }
 
 bool known_family(const std::string& f) {
   for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
-                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider", "plumed", "kappa"})
+                        "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider", "plumed", "kappa",
+                        "ferryman", "bamboo"})
     if (f == k) return true;
   return false;
 }

@@ -427,7 +427,7 @@ void hat(Pix& d, const Person& p, int facing, int hy) {
   } else if (h == "horns") {
     d.p(4, hy - 1, T), d.p(3, hy - 2, Tl), d.p(11, hy - 1, T), d.p(12, hy - 2, Td);
   } else if (h == "halo") {
-    d.h(5, 10, hy - 2, G);
+    d.h(5, 10, std::max(0, hy - 2), G);  // just above the hair, inside the cell
   } else if (h == "wizard") {
     d.h(3, 12, hy + 1, T), d.h(4, 11, hy, T), d.h(5, 10, hy - 1, T), d.h(6, 9, hy - 2, T), d.h(7, 8, hy - 3, Tl);
     d.p(9, hy - 4, Td), d.h(3, 12, hy + 1, Td);
@@ -498,6 +498,9 @@ void item(Pix& d, const Person& p, int facing, int hy) {
       d.v(hx + 2 * dir, 1, 5, pal("white"));
       d.p(hx + 2 * dir, 6, pal("red"));  // the float
     }
+  } else if (it == "bow") {
+    const int dir = facing == 1 ? 1 : -1;
+    d.v(x, 7, 13, I), d.p(x + dir, 6, Il), d.p(x + dir, 14, Id), d.v(x - dir, 8, 12, pal("white"));
   } else if (it == "bamboo") {
     // a green culm with pale joints
     d.v(x, hy, 14, I);

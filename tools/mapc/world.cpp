@@ -68,12 +68,12 @@ struct World {
     };
     for (const char* k : {"snow", "sand", "ash", "lava", "dark"})
       if (ends(k)) return k;
-    if (terrain == 14 || n == "snow_peak" || n == "snow_cave") return "snow";
+    if (terrain == 7 || terrain == 14 || n == "snow_peak" || n == "snow_cave") return "snow";
     if (terrain == 11) return "sand";
     if (n == "dark_ground" || n == "gate") return "dark";
     if (n == "swamp" || n == "swamp_reeds") return "marsh";
     if (n == "lava" || n.rfind("lava_river", 0) == 0) return "lava";
-    if (terrain == 18 || n == "volcano") return "ash";
+    if (terrain == 5 || n == "volcano") return "ash";
     return "";
   }
   // The most common land kind among the eight neighbours ("" when green or none).
@@ -219,7 +219,10 @@ struct World {
   }
 
   // Plain grass (and plain ash) next to another ground takes a fringe of it
-  // on that side (grass_snow_n: snow drifting in from the north).
+  // on that side (grass_snow_n: snow drifting in from the north); where the
+  // other ground lies on two sides that meet at a corner it takes the corner
+  // piece (grass_snow_nw), and where it only touches a corner diagonally, the
+  // nook (grass_snow_cnw).
   void fringes() {
     const int grass = code("grass"), ash = code("wasteland");
     std::vector<int> out(m.tiles.begin(), m.tiles.end());
@@ -228,20 +231,57 @@ struct World {
         const int c = at(x, y);
         if (c != grass && c != ash) continue;
         const std::string own = c == grass ? "grass" : "ash";
-        const int nx[4] = {0, 0, -1, 1}, ny[4] = {-1, 1, 0, 0};
-        static const char* dirs[4] = {"n", "s", "w", "e"};
-        for (int d = 0; d < 4; ++d) {
-          const int n = at(x + nx[d], y + ny[d]);
-          if (t.water(n) || in(road, x + nx[d], y + ny[d])) continue;
+        // the other ground beside each side (n s w e) and corner (nw ne sw se)
+        auto other = [&](int dx, int dy) -> std::string {
+          const int n = at(x + dx, y + dy);
+          if (t.water(n) || in(road, x + dx, y + dy)) return "";
           const std::string kind = kind_of(n);
-          if (kind.empty() || kind == kind_of(c)) continue;
-          const int v = t.lookup(own + "_" + kind + "_" + dirs[d]);
-          if (v > 0) {
-            out[size_t(y) * GRID + x] = v;
-            break;
-          }
+          return kind == kind_of(c) ? "" : kind;
+        };
+        const std::string side[4] = {other(0, -1), other(0, 1), other(-1, 0), other(1, 0)};
+        static const char* dirs[4] = {"n", "s", "w", "e"};
+        int v = 0;
+        static const int pairs[4][2] = {{0, 2}, {0, 3}, {1, 2}, {1, 3}};
+        static const char* corner[4] = {"nw", "ne", "sw", "se"};
+        for (int k = 0; k < 4 && v <= 0; ++k) {
+          const std::string& a = side[pairs[k][0]];
+          if (!a.empty() && a == side[pairs[k][1]]) v = t.lookup(own + "_" + a + "_" + corner[k]);
         }
+        for (int d = 0; d < 4 && v <= 0; ++d)
+          if (!side[d].empty()) v = t.lookup(own + "_" + side[d] + "_" + dirs[d]);
+        static const int diag[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+        for (int k = 0; k < 4 && v <= 0; ++k) {
+          const std::string kind = other(diag[k][0], diag[k][1]);
+          if (!kind.empty()) v = t.lookup(own + "_" + kind + "_c" + corner[k]);
+        }
+        if (v > 0) out[size_t(y) * GRID + x] = v;
       }
+    m.tiles.assign(out.begin(), out.end());
+  }
+
+  // Forest (broadleaf or pine) beside open meadow takes an edge piece:
+  // meadow in a ragged band on the open side or the two open sides of a
+  // corner.
+  void forest_edges() {
+    auto open = [&](int c) {
+      auto it = t.by_code.find(c);
+      if (it == t.by_code.end() || t.water(c) || it->second.pass != 0) return false;
+      const std::string& n = it->second.name;
+      return kind_of(c).empty() && n.rfind("forest", 0) != 0 && it->second.terrain == 1;
+    };
+    std::vector<int> out(m.tiles.begin(), m.tiles.end());
+    for (const char* wood : {"forest", "forest_pine"}) {
+      const int forest = code(wood);
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          if (at(x, y) != forest) continue;
+          const bool n = open(at(x, y - 1)), s = open(at(x, y + 1)), w = open(at(x - 1, y)), e = open(at(x + 1, y));
+          const char* side = n && w ? "nw" : n && e ? "ne" : s && w ? "sw" : s && e ? "se"
+                           : n ? "n" : s ? "s" : w ? "w" : e ? "e" : nullptr;
+          const int v = side ? t.lookup(std::string(wood) + "_edge_" + side) : -1;
+          if (v > 0) out[size_t(y) * GRID + x] = v;
+        }
+    }
     m.tiles.assign(out.begin(), out.end());
   }
 
@@ -379,6 +419,7 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
   w.repiece_rivers();
   w.grounds();
   w.fringes();
+  w.forest_edges();
   w.shores();
   // Beyond the wrap size the grid repeats the map.
   for (int y = 0; y < GRID; ++y)

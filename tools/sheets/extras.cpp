@@ -410,21 +410,159 @@ Canvas bg_demon() {
   return c;
 }
 
+// The north mountain's path and the great glacier: snowy crags over a
+// rocky shelf with drifts.
+Canvas bg_highlands() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"blue", "sky", "ice"}, 16);
+  auto crag = [](int x, int cx, int top, int slope) { return top + std::abs(x - cx) * slope / 2; };
+  auto far = [&](int x) { return std::min({crag(x, 10, 3, 2), crag(x + 32, 42, 3, 2), crag(x - 32, -22, 3, 2)}); };
+  auto near_ = [&](int x) { return std::min({crag(x, 26, 8, 3), crag(x - 32, -6, 8, 3), crag(x + 32, 58, 8, 3)}); };
+  for (int x = 0; x < 32; ++x) {
+    const int t = far(x);
+    for (int y = t; y < 32; ++y) c.set(x, y, pal(y < t + 4 ? "white" : (x < 10 ? "silver" : "grey")));
+    if (x % 5 == 2) c.set(x, t + 4, pal("white"));  // snow running down the gullies
+  }
+  for (int x = 0; x < 32; ++x) {
+    const int t = near_(x);
+    for (int y = t; y < 32; ++y) {
+      const bool lit = ((x - 26 + 64) % 32) < 16;
+      c.set(x, y, pal(y < t + 3 ? "white" : (lit ? "stone" : "ash")));
+    }
+  }
+  // the rocky shelf the fight stands on, snow lying in drifts
+  for (int y = 21; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int n = smooth_noise(x, y, 4, 32, 23);
+      c.set(x, y, pal(n > 150 - (y - 21) * 6 ? "white" : (n > 90 ? "silver" : "stone")));
+    }
+  for (int x = 0; x < 32; ++x) c.set(x, 21, pal("white"));
+  for (int i = 0; i < 8; ++i) c.set(hash_noise(i, 3, 31) % 32, 2 + hash_noise(i, 4, 31) % 14, pal("white"));
+  stage_fade(c);
+  return c;
+}
+
+// The bamboo forest: tall green culms with pale joints in two depths, leaf
+// sprays, a mossy floor.
+Canvas bg_bamboo() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"lime", "green", "teal"}, 24);
+  auto culm = [&](int x, int w, const char* body, const char* light, const char* joint, int phase) {
+    for (int y = 0; y < 25; ++y)
+      for (int k = 0; k < w; ++k) c.set((x + k) % 32, y, pal(k == 0 ? light : body));
+    for (int y = phase; y < 25; y += 7)
+      for (int k = -1; k <= w; ++k) c.set(((x + k) % 32 + 32) % 32, y, pal(joint));
+  };
+  culm(3, 2, "teal", "green", "moss", 2);
+  culm(13, 2, "teal", "green", "moss", 5);
+  culm(24, 2, "teal", "green", "moss", 0);
+  culm(8, 3, "green", "lime", "khaki", 4);
+  culm(19, 3, "green", "lime", "khaki", 1);
+  culm(29, 3, "green", "lime", "khaki", 6);
+  // leaf sprays: thin blades slanting down from the joints
+  const int sprays[5][2] = {{11, 4}, {22, 8}, {1, 11}, {16, 15}, {27, 3}};
+  for (const auto& s : sprays)
+    for (int k = 0; k < 4; ++k) {
+      c.set((s[0] + k) % 32, s[1] + k / 2, pal(k < 2 ? "lime" : "green"));
+      c.set((s[0] + k + 32 - 5) % 32, s[1] + 1 + k / 2, pal("moss"));
+    }
+  ground_from(c, 25, "green", "moss", "olive", 27);
+  for (int x = 1; x < 32; x += 7) c.set(x, 25, pal("khaki")), c.set(x + 2, 26, pal("khaki"));  // fallen leaves
+  stage_fade(c);
+  return c;
+}
+
+// The sky mountain: a bare peak above a sea of clouds, prayer flags on a
+// line, wind streaks in the blue.
+Canvas bg_sky_mountain() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"indigo", "blue", "sky", "cyan"}, 22);
+  for (int k = 0; k < 3; ++k)
+    for (int x = 0; x < 7; ++x) c.set((4 + 11 * k + x) % 32, 4 + 5 * k, pal(x % 3 == 2 ? "sky" : "ice"));
+  // the pinnacle
+  for (int y = 5; y < 26; ++y) {
+    const int half = (y - 5) / 2 + 1;
+    for (int x = -half; x <= half; ++x) c.set(20 + x, y, pal(x < 0 ? "grey" : (x == half ? "ash" : "stone")));
+  }
+  c.set(20, 5, pal("white")), c.set(19, 6, pal("white")), c.set(20, 6, pal("silver"));
+  // a line of prayer flags from the pinnacle
+  const char* flags[5] = {"red", "yellow", "green", "sky", "white"};
+  for (int k = 0; k < 5; ++k) {
+    const int x = 18 - 3 * k, y = 9 + k;
+    c.set(x, y, pal("umber")), c.set(x - 1, y, pal("umber")), c.set(x - 2, y + 1, pal("umber"));
+    c.fill(x - 1, y + 1, 2, 2, pal(flags[k]));
+  }
+  // the sea of clouds below
+  for (int y = 18; y < 27; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int v = smooth_noise(x, y, 4, 32, 71);
+      if (v > 40 + (26 - y) * 16) c.set(x, y, pal(v > 170 ? "white" : "ice"));
+    }
+  ground_from(c, 26, "ice", "silver", "grey", 73);
+  stage_fade(c);
+  return c;
+}
+
+// The last gate: a row of black arches (each picture one arch, its pillars
+// shared with the next) under a blood-red sky; in every opening a violet
+// swirl and sagging chains, a floor of seal stones with red rings.
+Canvas bg_last_gate() {
+  Canvas c(32, 32, pal("black"));
+  sky_bands(c, {"black", "plum", "red", "plum"}, 26);
+  // the swirl in the opening
+  for (int y = 6; y < 25; ++y)
+    for (int x = 6; x < 26; ++x) {
+      const double dx = x - 15.5, dy = (y - 15) * 1.2, r = std::sqrt(dx * dx + dy * dy);
+      const double a = std::atan2(dy, dx) + r * 0.35;
+      if (r < 9.5) c.set(x, y, pal(std::sin(a * 2) > 0.3 ? "purple" : (r < 3 ? "pink" : "plum")));
+    }
+  c.set(15, 15, pal("red")), c.set(16, 15, pal("red")), c.set(15, 14, pal("rose")), c.set(16, 16, pal("plum"));
+  // pillars at both edges (they join with the next picture) and the arch
+  for (int y = 0; y < 26; ++y)
+    for (int x = 0; x < 32; ++x) {
+      const int e = std::min(x, 31 - x);  // distance from the nearer edge
+      const int arch = y < 10 ? 5 + (10 - y) * (10 - y) / 8 : 5;  // the opening narrows toward the top
+      if (e >= arch && y > 1) continue;
+      const char* col = e == arch - 1 ? "ash" : (x < 16 ? "night" : "black");
+      if ((y % 6 == 5 && e < 5) || (y < 2)) col = "black";
+      c.set(x, y, pal(col));
+    }
+  for (int y = 3; y < 24; y += 6) c.set(2, y, pal("red")), c.set(29, y + 3, pal("red"));  // runes on the pillars
+  c.set(15, 2, pal("red")), c.set(16, 2, pal("red")), c.set(15, 3, pal("rose"));        // the keystone's seal
+  // chains sagging across the opening
+  for (int x = 5; x < 27; ++x) c.set(x, 9 + (x - 5) * (26 - x) / 30, pal(x % 2 ? "grey" : "silver"));
+  for (int x = 5; x < 27; ++x) c.set(x, 19 + (x - 5) * (26 - x) / 40, pal(x % 2 ? "stone" : "grey"));
+  // the floor: black seal stones with red rings
+  ground_from(c, 25, "ash", "night", "black", 81);
+  for (int x = 4; x < 32; x += 16) c.set(x, 26, pal("red")), c.set(x + 1, 26, pal("red")), c.set(x + 2, 27, pal("red")), c.set(x - 1, 27, pal("red"));
+  stage_fade(c);
+  return c;
+}
+
 }  // namespace
 
+// Background numbers as the story uses them: 12 halls (the mansion, the
+// temples), 13 caves and mines, 14 mountain paths and the glacier, 15 the
+// other side (the world beyond, the demon world, the heavens), 16 the
+// bamboo forest, 17 the sky mountain, 18 the last gate.
 Canvas build_battle_bg(const SheetContext&) {
   Canvas sheet(256, 64);
   sheet.blit(bg_grassland(), 32, 0, false);   // 601 grassland
   sheet.blit(bg_forest(), 64, 0, false);      // 602 forest
   sheet.blit(bg_sea(), 96, 0, false);         // 603 sea
-  sheet.blit(bg_desert(), 0, 32, false);      // 611 desert
-  sheet.blit(bg_cave(), 32, 32, false);       // 612 cave, mine, waterway
-  sheet.blit(bg_mountain(), 64, 32, false);   // 613 mountain
-  sheet.blit(bg_snow(), 96, 32, false);       // 614 snow and ice
-  sheet.blit(bg_hall(), 128, 32, false);      // 615 town, mansion and temple halls
-  sheet.blit(bg_beyond(), 160, 32, false);    // 616 the world beyond
-  sheet.blit(bg_heavens(), 192, 32, false);   // 617 the heavens
-  sheet.blit(bg_demon(), 224, 32, false);     // 618 demon world, volcano, the last gate
+  // added cells in the first row's free room (background numbers 4..7)
+  sheet.blit(bg_heavens(), 128, 0, false);     // 604 the heavens
+  sheet.blit(bg_demon(), 160, 0, false);       // 605 demon world and volcano
+  sheet.blit(bg_mountain(), 192, 0, false);    // 606 green mountains
+  sheet.blit(bg_snow(), 224, 0, false);        // 607 snowfield with pines
+  sheet.blit(bg_desert(), 0, 32, false);         // 611 desert
+  sheet.blit(bg_hall(), 32, 32, false);          // 612 mansion, temple and town halls
+  sheet.blit(bg_cave(), 64, 32, false);          // 613 cave, mine, waterway, fort
+  sheet.blit(bg_highlands(), 96, 32, false);     // 614 mountain path, snow and ice
+  sheet.blit(bg_beyond(), 128, 32, false);       // 615 the other side: world beyond, demon world, heavens
+  sheet.blit(bg_bamboo(), 160, 32, false);       // 616 bamboo forest
+  sheet.blit(bg_sky_mountain(), 192, 32, false); // 617 sky mountain
+  sheet.blit(bg_last_gate(), 224, 32, false);    // 618 the last gate
   return sheet;
 }
 

@@ -271,6 +271,42 @@ void add_world_lands(TileSet& set, const Grids& g) {
         return c;
       };
     }
+  // Corners of the fringes: the other ground on two sides at once
+  // (grass_snow_nw: snow to the north and to the west), and only a corner of
+  // it reaching in diagonally (grass_snow_cnw: snow beyond the north-west
+  // corner alone), so a border turning a corner keeps its ragged band.
+  for (const auto& fr : fringes) {
+    const std::string base = fr.base, other = fr.other;
+    static const char* corners[4] = {"nw", "ne", "sw", "se"};
+    for (int k = 0; k < 4; ++k) {
+      const bool north = k < 2, west = k % 2 == 0;
+      for (int diagonal = 0; diagonal < (base == "ash" ? 1 : 2); ++diagonal) {
+        const std::string name = base + "_" + other + "_" + (diagonal ? "c" : "") + corners[k];
+        set[name] = [base, other, north, west, diagonal, k] {
+          Canvas c = land_of(base, 5);
+          const Canvas o = land_of(other, 5);
+          for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+              const int dy = north ? y : 15 - y, dx = west ? x : 15 - x;  // depth from the two sides
+              bool in = false, dither = false;
+              if (!diagonal) {
+                const int reach_y = 2 + (wobble(x * 2 + (north ? 0 : 1)) - 4);
+                const int reach_x = 2 + (wobble(y * 2 + (west ? 2 : 3)) - 4);
+                in = dy < reach_y || dx < reach_x;
+                dither = dy < reach_y + 2 || dx < reach_x + 2;
+              } else {
+                // a rounded nook of the other ground in the corner
+                const int reach = 4 + (wobble(k * 7 + x + y) - 4) / 2;
+                in = dx + dy < reach;
+                dither = dx + dy < reach + 2;
+              }
+              if (in || (dither && (x + y) % 2 == 0)) c.set(x, y, o.get(x, y));
+            }
+          return c;
+        };
+      }
+    }
+  }
   set["snow"] = [] { return snow_ground(); };
   const Canvas pine = grid(g, "pine");
   set["snow_pine"] = [pine] {
@@ -366,6 +402,32 @@ void add_world_tiles(TileSet& set, const Grids& g) {
   const Canvas tree = grid(g, "tree"), pine = grid(g, "pine");
   set["forest"] = [tree] { return trees(texture({"moss", "moss", "green"}, 13, 8), tree, 0, 0); };
   set["forest_pine"] = [pine] { return trees(texture({"moss", "moss", "green"}, 14, 8), pine, 0, 0); };
+  // The forest's edge: meadow in a ragged band on the open sides, the dark
+  // floor within, the same trees over both so the canopy overhangs the grass.
+  for (int kind = 0; kind < 2; ++kind) {
+    static const char* names[8] = {"n", "s", "w", "e", "nw", "ne", "sw", "se"};
+    static const int sides[8] = {1, 2, 4, 8, 5, 9, 6, 10};  // bits: north south west east
+    const Canvas t = kind ? pine : tree;
+    const int seed = kind ? 14 : 13;
+    for (int k = 0; k < 8; ++k) {
+      const int bits = sides[k];
+      set[std::string(kind ? "forest_pine_edge_" : "forest_edge_") + names[k]] = [t, bits, seed] {
+        Canvas c = texture({"moss", "moss", "green"}, seed, 8);
+        const Canvas g = grass(5);
+        for (int y = 0; y < 16; ++y)
+          for (int x = 0; x < 16; ++x) {
+            const int reach[4] = {3 + (wobble(x * 2) - 4), 3 + (wobble(x * 2 + 1) - 4), 3 + (wobble(y * 2 + 2) - 4),
+                                  3 + (wobble(y * 2 + 3) - 4)};
+            const int depth[4] = {y, 15 - y, x, 15 - x};
+            bool in = false, dither = false;
+            for (int d = 0; d < 4; ++d)
+              if (bits & (1 << d)) in = in || depth[d] < reach[d], dither = dither || depth[d] < reach[d] + 2;
+            if (in || (dither && (x + y) % 2 == 0)) c.set(x, y, g.get(x, y));
+          }
+        return trees(c, t, 0, 0);
+      };
+    }
+  }
   set["hills"] = [] {
     Canvas c = grass(5);
     for (int h = 0; h < 2; ++h) {
