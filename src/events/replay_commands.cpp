@@ -6,6 +6,7 @@
 #include "core/frame.h"
 #include "db/items.h"
 #include "db/roster.h"
+#include "db/skills.h"
 #include "events/events.h"
 #include "stats/growth.h"
 #include "stats/stats.h"
@@ -29,10 +30,47 @@ int32_t replay_flag(int32_t flag, int32_t value) {
   return 0;
 }
 
+namespace {
+
+// Casters put their points into INT and DEX, everyone else into STR, VIT and DEX.
+bool caster(int32_t entry) { return entry == 2 || entry == 6 || entry == 10 || entry == 11 || entry == 12; }
+
+// Raises a member to a level as her battles would have: experience level by
+// level (the growth of every statistic and the skills taught on the way),
+// then her status and skill points spent as a player would spend them.
+void raise_to_level(int32_t entry, int32_t level) {
+  RosterEntry& r = roster[entry];
+  if (r.exp_to_next <= 0) r.exp_to_next = exp_needed(r.level);
+  while (r.level < level) {
+    const int32_t before = r.level;
+    gain_experience(entry, r.exp_to_next > 0 ? r.exp_to_next : 1);
+    if (r.level == before) break;
+  }
+  static const int32_t FIGHTER[3] = {STAT_STR, STAT_VIT, STAT_DEX};
+  static const int32_t MAGE[3] = {STAT_INT, STAT_INT, STAT_DEX};
+  for (int32_t i = 0; r.status_points > 0; ++i, --r.status_points)
+    ++alloc_stat(r, (caster(entry) ? MAGE : FIGHTER)[i % 3]);
+  int32_t usable[8], count = 0;
+  for (int32_t p = 1; p <= 8; ++p) {
+    const int32_t sl = r.learned_slots[p];
+    if (sl <= 0 || sl >= SKILL_SLOTS) continue;
+    const SkillRecord& sk = skill_ref(r.skill_slot[sl].skill_id);
+    if (sk.base_rate > 0 || sk.ailments[0].ailment > 0) usable[count++] = sl;
+  }
+  for (int32_t i = 0; count > 0 && r.skill_points > 0 && i < 200; ++i) {
+    SkillSlot& sl = r.skill_slot[usable[i % count]];
+    if (sl.skill_level >= 10) continue;
+    ++sl.skill_level;
+    --r.skill_points;
+  }
+}
+
+}  // namespace
+
 int32_t replay_join(int32_t entry, int32_t level) {
   if (entry < 1 || entry > ROSTER_CAST || level < 1 || level > 99) return -1;
-  if (roster[entry].joined != 1) join_party(entry, level);
-  roster[entry].level = level;
+  if (roster[entry].joined != 1) join_party(entry, 1);
+  raise_to_level(entry, level);
   full_recovery(entry);
   return 0;
 }
