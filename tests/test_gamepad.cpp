@@ -66,6 +66,9 @@ class Gamepad : public testing::Test {
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL hands pad input only to a window with the keyboard focus, which
+    // the display-less driver's window never gets.
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
     KitSettings d;
     kit_settings_defaults(&d);
     kit_use_settings(d, d, nullptr);
@@ -74,6 +77,7 @@ class Gamepad : public testing::Test {
   }
   void TearDown() override {
     kit_shutdown();
+    unsetenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS");
     kit_select_backend(KIT_BACKEND_HEADLESS);
   }
   static std::string down_keys() {

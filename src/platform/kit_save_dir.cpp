@@ -116,7 +116,14 @@ int32_t kit_data_dir(char* out, int32_t out_size) {
 #else
   const char* home = std::getenv("HOME");
 #endif
+#ifdef __EMSCRIPTEN__
+  // The page keeps its saves in the Save/ it mounts on the browser's storage.
+  (void)home;
+  const int n = std::snprintf(out, static_cast<size_t>(out_size), "%s", kit_base_dir());
+  if (n < 0 || n >= out_size) return -1;
+#else
   if (kit_choose_data_dir(kit_base_dir(), std::getenv("XDG_DATA_HOME"), home, out, out_size) != 0) return -1;
+#endif
   if (std::strcmp(out, kit_base_dir()) == 0) {
     std::snprintf(cached_base, sizeof cached_base, "%s", kit_base_dir());
     std::snprintf(cached, sizeof cached, "%s", out);

@@ -62,8 +62,8 @@ bool parse_number(const char* v, int32_t lo, int32_t hi, int32_t* out) {
   return true;
 }
 
-// Splits value into words at spaces; at most `most` words of up to 23 bytes.
-int32_t split_words(const char* v, char words[][24], int32_t most) {
+// Splits value into words at spaces; at most `most` words of up to 39 bytes.
+int32_t split_words(const char* v, char words[][40], int32_t most) {
   int32_t n = 0;
   while (*v) {
     while (*v == ' ' || *v == '\t') ++v;
@@ -71,7 +71,7 @@ int32_t split_words(const char* v, char words[][24], int32_t most) {
     if (n == most) return -1;
     int32_t len = 0;
     while (*v && *v != ' ' && *v != '\t') {
-      if (len == 23) return -1;
+      if (len == 39) return -1;
       words[n][len++] = *v++;
     }
     words[n++][len] = 0;
@@ -80,7 +80,7 @@ int32_t split_words(const char* v, char words[][24], int32_t most) {
 }
 
 bool parse_keys(const char* v, int32_t out[KIT_BINDINGS]) {
-  char words[KIT_BINDINGS][24];
+  char words[KIT_BINDINGS][40];
   const int32_t n = split_words(v, words, KIT_BINDINGS);
   if (n < 0) return false;
   int32_t got[KIT_BINDINGS] = {};
@@ -91,7 +91,7 @@ bool parse_keys(const char* v, int32_t out[KIT_BINDINGS]) {
 }
 
 bool parse_pads(const char* v, int32_t out[KIT_BINDINGS][2]) {
-  char words[KIT_BINDINGS][24];
+  char words[KIT_BINDINGS][40];
   const int32_t n = split_words(v, words, KIT_BINDINGS);
   if (n < 0) return false;
   int32_t got[KIT_BINDINGS][2] = {};
