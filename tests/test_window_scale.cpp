@@ -1,6 +1,10 @@
-// The window's whole factors and fullscreen, on the headless backend (which
-// keeps the same state the SDL window follows, against a desktop of its own).
+// The window's whole factors and fullscreen: on the headless backend (which
+// keeps the same state the SDL window follows, against a desktop of its
+// own), and on the real window through SDL's display-less driver.
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "platform/kit.h"
 
@@ -118,6 +122,67 @@ TEST_F(HeadlessWindow, AFactorLargerThanTheDesktopAllowsIsCutDownAtStart) {
   start(1280, 720, 8);
   EXPECT_EQ(kit_window_scale(), 3);
   expect_whole_and_centred("clamped");
+}
+
+}  // namespace
+
+// The real window backend (SDL's display-less driver, a 1024×768 desktop):
+// at 3× every picture pixel is one 3×3 block; fullscreen shows the picture at
+// 3× centred with black all round; back in the window it is 2× again.
+namespace {
+
+int32_t wrong_pixels(const std::vector<uint32_t>& out, int32_t w, int32_t h, KitRect r, int32_t picture) {
+  const int32_t f = r.w / KIT_SCREEN_W;
+  int32_t wrong = 0;
+  for (int32_t y = 0; y < h; ++y)
+    for (int32_t x = 0; x < w; ++x) {
+      const bool inside = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      const uint32_t want = inside ? static_cast<uint32_t>(kit_image_pixel(picture, (x - r.x) / f, (y - r.y) / f)) : 0;
+      wrong += (out[static_cast<size_t>(y) * w + x] & 0xFFFFFFu) != want;
+    }
+  return wrong;
+}
+
+TEST(SdlWindowScale, WholeBlocksAtThreeTimesAndCentredOnBlackFullscreen) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  kit_select_backend(KIT_BACKEND_SDL);
+  kit_set_fullscreen(0);
+  kit_set_window_scale(3);
+  ASSERT_EQ(kit_init(), 0) << kit_error();
+  const int32_t picture = kit_make_image(KIT_SCREEN_W, KIT_SCREEN_H);
+  kit_select_target(picture);
+  for (int32_t y = 0; y < KIT_SCREEN_H; ++y)
+    for (int32_t x = 0; x < KIT_SCREEN_W; ++x)
+      kit_draw_box(x, y, x + 1, y + 1, kit_color(1 + ((x * 37) & 127), (y * 53) & 255, (x ^ y) & 255), 1);
+  std::vector<uint32_t> out(4096 * 4096);
+  const struct {
+    int32_t fullscreen, w, h;
+    KitRect r;
+  } steps[] = {
+      {0, 960, 720, {0, 0, 960, 720}},
+      {1, 1024, 768, {32, 24, 960, 720}},
+      {0, 640, 480, {0, 0, 640, 480}},
+  };
+  for (const auto& s : steps) {
+    if (s.fullscreen != kit_fullscreen()) kit_toggle_fullscreen();
+    if (!s.fullscreen && kit_window_scale() != s.w / KIT_SCREEN_W) kit_set_window_scale(s.w / KIT_SCREEN_W);
+    kit_pump();
+    kit_present_image(picture);
+    int32_t w = 0, h = 0;
+    ASSERT_EQ(kit_output_pixels(out.data(), static_cast<int32_t>(out.size()), &w, &h), 0) << kit_renderer();
+    ASSERT_EQ(w, s.w);
+    ASSERT_EQ(h, s.h);
+    const KitRect r = kit_output_rect();
+    EXPECT_EQ(r.x, s.r.x);
+    EXPECT_EQ(r.y, s.r.y);
+    EXPECT_EQ(r.w, s.r.w);
+    EXPECT_EQ(wrong_pixels(out, w, h, r, picture), 0) << s.w << "x" << s.h << " " << kit_renderer();
+  }
+  kit_shutdown();
+  kit_set_window_scale(2);
+  kit_set_fullscreen(0);
+  kit_select_backend(KIT_BACKEND_HEADLESS);
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ void kit_toggle_fullscreen();  // F4, Alt+Enter
 // fullscreen) and where the picture lies in it.
 void kit_output_size(int32_t* w, int32_t* h);
 KitRect kit_output_rect();
+// The whole output as last shown (window or fullscreen), 0xAARRGGBB, when it
+// fits max pixels; its size in *w, *h. 0 on success (SDL backend only).
+int32_t kit_output_pixels(uint32_t* out, int32_t max, int32_t* w, int32_t* h);
 // The largest window factor the desktop allows.
 int32_t kit_max_window_scale();
 // Headless: the desktop the window would be placed on (1920×1080 unless set).

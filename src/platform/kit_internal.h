@@ -34,6 +34,7 @@ void kit_sdl_desktop(int32_t* usable_w, int32_t* usable_h, int32_t* whole_w, int
 void kit_sdl_apply_window(int32_t scale, int32_t fullscreen);
 // The size of what is shown now, in pixels; 0, or -1 without a window.
 int32_t kit_sdl_output_size(int32_t* w, int32_t* h);
+int32_t kit_sdl_read_output(uint32_t* out, int32_t max, int32_t* w, int32_t* h);
 
 // Window state, kit_window.cpp: kit_init calls this once the window exists.
 void kit_window_started();

@@ -381,6 +381,27 @@ int32_t kit_sdl_read_window(uint32_t* out) {
   return SDL_RenderReadPixels(g_renderer, &dst, SDL_PIXELFORMAT_ARGB8888, out, KIT_WINDOW_W * 4) == 0 ? 0 : -1;
 }
 
+int32_t kit_sdl_read_output(uint32_t* out, int32_t max, int32_t* w, int32_t* h) {
+  int ow = 0, oh = 0;
+  if (kit_sdl_output_size(&ow, &oh) != 0 || static_cast<int64_t>(ow) * oh > max) return -1;
+  *w = ow;
+  *h = oh;
+  if (g_surface) {
+    SDL_Surface* s = window_surface();
+    if (!s || s->w != ow || s->h != oh) return -1;
+    for (int32_t y = 0; y < oh; ++y)
+      std::memcpy(out + static_cast<size_t>(y) * ow, static_cast<uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch,
+                  sizeof(uint32_t) * static_cast<size_t>(ow));
+    return 0;
+  }
+  if (!g_renderer || !g_shown) return -1;
+  SDL_SetRenderDrawColor(g_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(g_renderer);
+  const SDL_Rect dst{g_shown_rect.x, g_shown_rect.y, g_shown_rect.w, g_shown_rect.h};
+  SDL_RenderCopy(g_renderer, g_shown, nullptr, &dst);
+  return SDL_RenderReadPixels(g_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out, ow * 4) == 0 ? 0 : -1;
+}
+
 // ---- the window's size --------------------------------------------------------
 void kit_sdl_desktop(int32_t* usable_w, int32_t* usable_h, int32_t* whole_w, int32_t* whole_h) {
   const int display = g_window ? SDL_GetWindowDisplayIndex(g_window) : 0;

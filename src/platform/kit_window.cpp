@@ -100,6 +100,10 @@ KitRect kit_output_rect() {
 void kit_set_pause_unfocused(int32_t on) { g_pause_unfocused = on ? 1 : 0; }
 int32_t kit_pause_unfocused() { return g_pause_unfocused; }
 
+int32_t kit_output_pixels(uint32_t* out, int32_t max, int32_t* w, int32_t* h) {
+  return sdl_running() && out && w && h ? kit_sdl_read_output(out, max, w, h) : -1;
+}
+
 void kit_headless_set_desktop(int32_t w, int32_t h) {
   g_desk_w = w;
   g_desk_h = h;
