@@ -149,10 +149,14 @@ int32_t kit_save_dir(char* out, int32_t out_size) {
   char data[1024];
   if (!out || out_size <= 0 || kit_data_dir(data, sizeof data) != 0) return -1;
   if (join(out, out_size, data, "Save") != 0) return -1;
-  if (std::strcmp(data, kit_base_dir()) != 0) {
+  // The player's folder is made and given the blank slots once a run (the
+  // save screens ask for every slot).
+  static char seeded[1024] = "";
+  if (std::strcmp(data, kit_base_dir()) != 0 && std::strcmp(seeded, out) != 0) {
     kit_make_folder(out);
     char game_saves[1100];
     if (kit_resolve_path("Save", game_saves, sizeof game_saves) == 0) copy_missing(game_saves, out);
+    std::snprintf(seeded, sizeof seeded, "%s", out);
   }
   return 0;
 }
