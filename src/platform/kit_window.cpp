@@ -139,9 +139,19 @@ int32_t kit_take_screenshot() {
   for (int32_t y = 0; y < KIT_WINDOW_H; ++y)
     for (int32_t x = 0; x < KIT_WINDOW_W; ++x)
       doubled[static_cast<size_t>(y) * KIT_WINDOW_W + x] = frame[(y / 2) * KIT_SCREEN_W + x / 2];
-  if (kit_write_png(one, frame, KIT_SCREEN_W, KIT_SCREEN_H) != 0 ||
-      kit_write_png(two, doubled.data(), KIT_WINDOW_W, KIT_WINDOW_H) != 0)
+  // Each file appears whole under its name (written beside it, then
+  // renamed), the 2x copy first: once the 1x shot is there, both are.
+  char temp[1400];
+  std::snprintf(temp, sizeof temp, "%s.part", two);
+  if (kit_write_png(temp, doubled.data(), KIT_WINDOW_W, KIT_WINDOW_H) != 0 || kit_replace_file(temp, two) != 0) {
+    std::remove(temp);
     return -1;
+  }
+  std::snprintf(temp, sizeof temp, "%s.part", one);
+  if (kit_write_png(temp, frame, KIT_SCREEN_W, KIT_SCREEN_H) != 0 || kit_replace_file(temp, one) != 0) {
+    std::remove(temp);
+    return -1;
+  }
   std::snprintf(g_last_shot, sizeof g_last_shot, "%s", one);
   return 0;
 }
