@@ -1,8 +1,9 @@
-// NOVARETH: the program. It takes no arguments; its folders lie beside it.
-#include "app/app.h"
+// NOVARETH: the program. Its folders lie beside it; the options are in
+// app/options.h (--help lists them).
+#include "app/options.h"
 #include "platform/kit.h"
 
-int main() {
+int main(int argc, char** argv) {
   kit_select_backend(KIT_BACKEND_SDL);
-  return run_game();
+  return start_game(argc, argv);
 }

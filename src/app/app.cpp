@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 
 #include "core/frame.h"
@@ -61,7 +62,8 @@ int32_t check_resource_folder(const char* name, const char* without) {
 // What start-up checks before it loads: the resource folders or their
 // archives, the map files the game cannot start without, the save folder.
 // Every problem is one line on stderr naming the file; returns -1 when the
-// game cannot be played. Nothing is created or written.
+// game cannot be played. Nothing is created or written, but for the player's
+// own save folder of an installed game.
 int32_t check_game_folder() {
   int32_t playable = check_resource_folder("Data1", "the game cannot be shown without its pictures");
   check_resource_folder("Data2", "the music stays silent");
@@ -85,14 +87,20 @@ int32_t check_game_folder() {
     }
   }
   // Read-only by its permissions too: a player running as root could still
-  // write there, but the folder says it is not to be written.
-  char save[1280];
+  // write there, but the folder says it is not to be written. An installed
+  // game saves into the player's own folder instead (made on first use).
+  char save[1280], own[1280];
   struct stat st;
-  if (!is_folder("Save"))
+  const bool chosen = kit_save_dir(save, sizeof save) == 0;
+  if (chosen && kit_resolve_path("Save", own, sizeof own) == 0 && std::strcmp(save, own) != 0) {
+    if (stat(save, &st) != 0 || !S_ISDIR(st.st_mode) || access(save, W_OK) != 0)
+      std::fprintf(stderr, "novareth: %s/: cannot be made or written; games cannot be saved\n", save);
+  } else if (!is_folder("Save")) {
     std::fprintf(stderr, "novareth: Save/: missing; games cannot be saved\n");
-  else if (kit_resolve_path("Save", save, sizeof save) != 0 || access(save, W_OK) != 0 || stat(save, &st) != 0 ||
-           (st.st_mode & 0222) == 0)
+  } else if (kit_resolve_path("Save", save, sizeof save) != 0 || access(save, W_OK) != 0 || stat(save, &st) != 0 ||
+             (st.st_mode & 0222) == 0) {
     std::fprintf(stderr, "novareth: Save/: read-only; games cannot be saved\n");
+  }
   return playable ? 0 : -1;
 }
 }  // namespace

@@ -52,11 +52,72 @@ const char* kit_base_dir();
 // Joins the base folder and a relative path into out (NUL-terminated).
 // Returns 0, or -1 when out is too small.
 int32_t kit_resolve_path(const char* rel, char* out, int32_t out_size);
-// The folder for saved games: Save/ in the base folder. On Windows, when that
-// folder cannot be written (a game installed under Program Files), it is
-// %APPDATA%\NOVARETH\Save instead, created when missing. Returns 0, or -1
-// when out is too small.
+// The folder for saved games: Save/ in the data folder (kit_data_dir). When
+// that is the user's folder, it is created and given a copy of every file of
+// the game's own Save/ it lacks (the blank slots). Returns 0, or -1 when out
+// is too small.
 int32_t kit_save_dir(char* out, int32_t out_size);
+
+// ---- comforts of a desktop port (outside the game's ten keys) ----------------
+// F4 and Alt+Enter toggle fullscreen, F5 steps the window through whole
+// factors, F12 writes a screenshot: all handled inside kit_pump, never by the
+// game. The picture is always shown at a whole factor, centred on black,
+// nearest neighbour.
+struct KitRect {
+  int32_t x, y, w, h;
+};
+// The largest whole factor at which 320×240 fits into w×h (at least 1).
+int32_t kit_fit_factor(int32_t w, int32_t h);
+// The picture at a whole factor, centred in an output of out_w×out_h.
+KitRect kit_place_picture(int32_t out_w, int32_t out_h, int32_t factor);
+// Window factor (1.. the largest that fits the desktop; 2 by default) and
+// fullscreen; either may be set before kit_init and changes the window at
+// once after it.
+void kit_set_window_scale(int32_t factor);
+int32_t kit_window_scale();
+void kit_set_fullscreen(int32_t on);
+int32_t kit_fullscreen();
+void kit_step_window_scale();  // F5: the next factor, after the largest 1×
+void kit_toggle_fullscreen();  // F4, Alt+Enter
+// The size of what is shown (the window, or the whole desktop when
+// fullscreen) and where the picture lies in it.
+void kit_output_size(int32_t* w, int32_t* h);
+KitRect kit_output_rect();
+// The whole output as last shown (window or fullscreen), 0xAARRGGBB, when it
+// fits max pixels; its size in *w, *h. 0 on success (SDL backend only).
+int32_t kit_output_pixels(uint32_t* out, int32_t max, int32_t* w, int32_t* h);
+// The largest window factor the desktop allows.
+int32_t kit_max_window_scale();
+// Headless: the desktop the window would be placed on (1920×1080 unless set).
+void kit_headless_set_desktop(int32_t w, int32_t h);
+
+// Pause when the window is in the background (on by default): kit_pump
+// then waits for the window to come back; no frame advances and the sound
+// device holds.
+void kit_set_pause_unfocused(int32_t on);
+// Master volumes 0..100 of music (streamed sounds) and of effects.
+void kit_set_master_volume(int32_t music, int32_t effects);
+
+// The folder a player's files go into: the game's own folder when it can be
+// written (a build folder, an unpacked copy), else the user's data folder
+// ($XDG_DATA_HOME/novareth, ~/.local/share/novareth without it; on Windows
+// %APPDATA%\NOVARETH), created when missing. 0, or -1 when out is too small.
+int32_t kit_data_dir(char* out, int32_t out_size);
+// The rule itself, for any game folder: dir is writable when a file may be
+// made in it and its permissions allow writing (an installed game's folder is
+// read-only, even to root). xdg and home are the environment's values (may be
+// nullptr). Writes the chosen folder into out; 0, or -1 when it does not fit.
+int32_t kit_choose_data_dir(const char* game_dir, const char* xdg_data_home, const char* home, char* out,
+                            int32_t out_size);
+
+// F12: the last shown 320×240 picture as NAME.png and a 2× copy
+// NAME-2x.png in Screenshots/ of the data folder, named by the local date and
+// time (novareth-YYYYMMDD-HHMMSS). 0 on success; the path of the 1× file is
+// kept in kit_last_screenshot().
+int32_t kit_take_screenshot();
+const char* kit_last_screenshot();
+// RGB PNG of w×h 0xRRGGBB pixels (the platform's own small writer). 0 on success.
+int32_t kit_write_png(const char* path, const uint32_t* pixels, int32_t w, int32_t h);
 
 // ---- images ----------------------------------------------------------------
 constexpr int32_t KIT_BACK_BUFFER = 0;  // draw-target value for the window's back buffer

@@ -302,6 +302,7 @@ int32_t kit_init() {
   g_frame_stale = 0;
   kit_sound_reset();
   g.initialised = 1;
+  kit_window_started();
   return 0;
 }
 
@@ -566,11 +567,8 @@ void end_frame() {
 void kit_present() {
   if (!g.initialised) return;
   const KitImage* back = &g_images[0];
-  if (g.backend == KIT_BACKEND_SDL) {
-    kit_sdl_present(g_pixels[0].data(), back->w, back->w, back->h);
-  } else {
-    g_frame_stale = 1;  // read back from the back buffer when someone asks
-  }
+  if (g.backend == KIT_BACKEND_SDL) kit_sdl_present(g_pixels[0].data(), back->w, back->w, back->h);
+  g_frame_stale = 1;  // read back from the back buffer when someone asks
   end_frame();
 }
 
@@ -582,16 +580,17 @@ void kit_present_image(int32_t image) {
     kit_present();
     return;
   }
+  // The shown picture is kept at game size (screenshots, the replay tool).
+  for (int32_t y = 0; y < KIT_SCREEN_H; ++y) {
+    const uint32_t* src = kit_image_row(img, y);
+    for (int32_t x = 0; x < KIT_SCREEN_W; ++x) g_frame[y * KIT_SCREEN_W + x] = src[x] & 0xFFFFFFu;
+  }
+  g_frame_stale = 0;
   if (g.backend == KIT_BACKEND_SDL) {
     // The renderer scales the game-size picture to the window.
     kit_sdl_present(kit_image_row(img, 0), kit_root_stride(img->root), img->w, img->h);
-  } else {
-    for (int32_t y = 0; y < KIT_SCREEN_H; ++y) {
-      const uint32_t* src = kit_image_row(img, y);
-      for (int32_t x = 0; x < KIT_SCREEN_W; ++x) g_frame[y * KIT_SCREEN_W + x] = src[x] & 0xFFFFFFu;
-    }
-    g_frame_stale = 0;
-    if (g.doubling) kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, image, 0);
+  } else if (g.doubling) {
+    kit_draw_stretched(0, 0, KIT_WINDOW_W, KIT_WINDOW_H, image, 0);
   }
   end_frame();
 }

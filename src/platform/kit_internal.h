@@ -28,6 +28,22 @@ const char* kit_sdl_renderer_name();
 int32_t kit_sdl_pump();
 int32_t kit_sdl_key_down(int32_t scan_code);
 int32_t kit_sdl_audio_open();
+// The desktop a window may take (usable) and the whole display (fullscreen).
+void kit_sdl_desktop(int32_t* usable_w, int32_t* usable_h, int32_t* whole_w, int32_t* whole_h);
+// Shows the window at a factor, or fullscreen on the desktop.
+void kit_sdl_apply_window(int32_t scale, int32_t fullscreen);
+// The size of what is shown now, in pixels; 0, or -1 without a window.
+int32_t kit_sdl_output_size(int32_t* w, int32_t* h);
+int32_t kit_sdl_read_output(uint32_t* out, int32_t max, int32_t* w, int32_t* h);
+
+// Window state, kit_window.cpp: kit_init calls this once the window exists.
+void kit_window_started();
+int32_t kit_pause_unfocused();
+// Settings, kit_settings.cpp: a change of window made in play, written to the
+// settings file when the game has one.
+void kit_settings_note_window(int32_t scale, int32_t fullscreen);
+// Makes a folder (one level); nothing when it exists.
+void kit_make_folder(const char* path);
 void kit_sdl_audio_frame();  // without a device: one frame of sound time
 
 // Sound side, implemented by kit_sound.cpp.

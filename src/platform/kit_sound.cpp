@@ -68,6 +68,7 @@ struct Sound {
 
 Sound g_sounds[KIT_MAX_SOUNDS];
 std::mutex g_lock;  // guards g_sounds against the device's callback
+int32_t g_music_master = 100, g_effect_master = 100;  // the player's volumes, 0..100 (under the lock)
 int64_t g_mixed = 0;  // sample frames mixed since start-up
 
 Sound* slot(int32_t handle) {
@@ -395,7 +396,7 @@ const int16_t* voice_samples(Sound& s, const Voice& v, int32_t* n) {
 
 // Mixes one voice into acc for n frames.
 void mix_voice(Sound& s, Voice& v, int32_t* acc, int32_t n) {
-  const int32_t vol = s.volume;
+  const int32_t vol = s.volume * (s.ring ? g_music_master : g_effect_master) / 100;
   int32_t done = 0;
   while (done < n && v.playing) {
     if (s.length_known && v.pos >= s.frames) v.pos = 0;
@@ -628,4 +629,10 @@ void kit_sound_reset() {
     }
     free_taken(taken);
   }
+}
+
+void kit_set_master_volume(int32_t music, int32_t effects) {
+  std::lock_guard<std::mutex> hold(g_lock);
+  g_music_master = music < 0 ? 0 : (music > 100 ? 100 : music);
+  g_effect_master = effects < 0 ? 0 : (effects > 100 ? 100 : effects);
 }

@@ -267,6 +267,13 @@ int32_t kit_sdl_read_window(uint32_t* out) {
 
 const char* kit_sdl_renderer_name() { return "canvas"; }
 
+// The page scales the canvas itself; window factors and fullscreen are the
+// browser's.
+void kit_sdl_desktop(int32_t*, int32_t*, int32_t*, int32_t*) {}
+void kit_sdl_apply_window(int32_t, int32_t) {}
+int32_t kit_sdl_output_size(int32_t*, int32_t*) { return -1; }
+int32_t kit_sdl_read_output(uint32_t*, int32_t, int32_t*, int32_t*) { return -1; }
+
 // A tab is closed by the browser, which ends the page with it: nothing to
 // report. Saves are synced when written and again when the page is hidden.
 int32_t kit_sdl_pump() { return 0; }

@@ -23,9 +23,11 @@ int32_t slot_file_path(int32_t slot, char* out, int32_t out_size) {
     const int n = std::snprintf(out, static_cast<size_t>(out_size), "%s/%s", g_folder, rel);
     return n > 0 && n < out_size ? 0 : -1;
   }
-  char in_game[40];
-  std::snprintf(in_game, sizeof in_game, "Save/%s", rel);
-  return kit_resolve_path(in_game, out, out_size) == 0 ? 0 : -1;
+  // The game's own Save/, or the player's folder for an installed game.
+  char folder[1024];
+  if (kit_save_dir(folder, sizeof folder) != 0) return -1;
+  const int n = std::snprintf(out, static_cast<size_t>(out_size), "%s/%s", folder, rel);
+  return n > 0 && n < out_size ? 0 : -1;
 }
 
 int32_t get_le32(const uint8_t* b, int32_t offset) {
