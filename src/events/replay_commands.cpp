@@ -40,6 +40,7 @@ bool caster(int32_t entry) { return entry == 2 || entry == 6 || entry == 10 || e
 // then her status and skill points spent as a player would spend them.
 void raise_to_level(int32_t entry, int32_t level) {
   RosterEntry& r = roster[entry];
+  if (r.level < 1) r.level = 1;
   if (r.exp_to_next <= 0) r.exp_to_next = exp_needed(r.level);
   while (r.level < level) {
     const int32_t before = r.level;
@@ -92,20 +93,8 @@ int32_t replay_raise(int32_t entry, int32_t level, int32_t right, int32_t left, 
   if (entry < 1 || entry > ROSTER_CAST || level < 1 || level > 99) return -1;
   for (int32_t id : {right, left, body, arm})
     if (id < 0 || id >= ITEM_COUNT) return -1;
-  RosterEntry& r = roster[entry];
-  if (r.joined != 1) join_party(entry, 1);
-  if (r.level < 1) r.level = 1;
-  if (r.exp_to_next <= 0) r.exp_to_next = exp_needed(r.level);
-  while (r.level < level) {
-    const int32_t before = r.level;
-    gain_experience(entry, r.exp_to_next > 0 ? r.exp_to_next : 1);
-    if (r.level == before) break;
-  }
-  // Casters put their points into INT and DEX, everyone else into STR, VIT and DEX.
-  const bool caster = entry == 2 || entry == 6 || entry == 10 || entry == 11 || entry == 12;
-  static const int32_t FIGHTER[3] = {STAT_STR, STAT_VIT, STAT_DEX};
-  static const int32_t MAGE[3] = {STAT_INT, STAT_INT, STAT_DEX};
-  for (int32_t i = 0; r.status_points > 0; ++i, --r.status_points) ++alloc_stat(r, (caster ? MAGE : FIGHTER)[i % 3]);
+  if (roster[entry].joined != 1) join_party(entry, 1);
+  raise_to_level(entry, level);
   if (right != 0 || left != 0 || body != 0 || arm != 0) set_equipment(entry, right, left, body, arm);
   full_recovery(entry);
   return 0;
