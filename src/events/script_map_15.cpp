@@ -16,7 +16,6 @@ constexpr int32_t FIRST_ENTRY = 2, LAST_ENTRY = 14;
 constexpr int32_t LISETTE_TEST_LEVEL = 31;
 constexpr int32_t TROOP_TEST_1 = 998, TROOP_TEST_2 = 999;
 constexpr int32_t SPRITE_SOLDIER = 1340;
-constexpr int32_t SPRITE_WHITE_RABBIT = 1190;
 constexpr int32_t MAP_HOUSE = 3;
 
 constexpr int32_t ENTRY_LISETTE = 2;
@@ -72,6 +71,6 @@ void script_map_15() {
     close_message();
     end_event();
   }
-  if (person(RABBIT, M15_RABBIT, SPRITE_WHITE_RABBIT, STANDS)) rabbit();
+  if (person(RABBIT, M15_RABBIT, SPRITE_RABBIT, STANDS)) rabbit();
   warp_tile(EXIT, M15_WARP, MAP_HOUSE, M3_TESTROOM_ARRIVAL, FX_CLOSE, FX_OPEN);
 }

@@ -22,7 +22,6 @@ constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 41;
 
 constexpr int32_t MAP_WORLD = 1, MAP_VILLAGE = 4;
 constexpr int32_t SPRITE_ARMOURER = 1330;
-constexpr int32_t SPRITE_VILLAGE_TEACHER = 1180;  // spectacles and a shawl
 
 // The goods.
 constexpr int32_t WEAPONS[] = {61, 81, 121, 141, 181};
@@ -283,7 +282,7 @@ void script_map_4() {
 
   if (thing(MAGIC_COUNTER, M4_MAGIC_COUNTER)) magic_counter();
   if (person(POLKA, M4_MAGIC_KEEPER, SPRITE_POLKA, STANDS)) magic_counter();
-  if (person(TEACHER, M4_TEACHER, SPRITE_VILLAGE_TEACHER, STANDS)) teacher();
+  if (person(TEACHER, M4_TEACHER, SPRITE_TEACHER, STANDS)) teacher();
   const bool news_coming = flag(FLAG_TEACHER_TALKED) && !flag(FLAG_CHILD_MISSING);
   if (scene(WORRIED_MOTHER, M4_SCHOOL_IN, news_coming ? SPRITE_VILLAGE_WOMAN : SPRITE_NONE, news_coming))
     worried_mother_comes_in();

@@ -46,8 +46,8 @@ constexpr int32_t SPRITE_POLKA = 1490;
 constexpr int32_t SPRITE_DOG = 1510;
 constexpr int32_t SPRITE_CAT = 1520;
 constexpr int32_t SPRITE_ORC = 1090;
-constexpr int32_t SPRITE_RABBIT = 1520;  // the cat's set: the sheet has no free block for a rabbit
-constexpr int32_t SPRITE_TEACHER = 1580;  // the scholar in a pointed hat
+constexpr int32_t SPRITE_RABBIT = 1190;   // the white rabbit of the test room
+constexpr int32_t SPRITE_TEACHER = 1180;  // the village teacher: spectacles and a shawl
 // Maps 11-14: the folk of the world beyond and the cast met there.
 constexpr int32_t SPRITE_GHOST = 1430;     // ghost folk of the world beyond
 constexpr int32_t SPRITE_HINAGI = 1140;    // ヒナギ, the goddess who gathers misfortune
