@@ -224,6 +224,8 @@ TEST_F(MapContent, TheRockAndTheKeeperStandWhereNobodyGetsPast) {
   EXPECT_TRUE(open(M6_KEEPER_ASIDE));
   reach.from(M6_ENTRY);
   EXPECT_TRUE(reach.at(M6_SHED_DOOR));
+}
+
 // Where grass meets snow, sand, ash or marsh, the grass tile next to it is
 // always dressed with a fringe: on one side, on two sides at a corner, or
 // in a corner nook where the other ground only touches diagonally. A plain
