@@ -23,7 +23,11 @@ class ReplayRaise : public ::testing::Test {
 };
 
 TEST_F(ReplayRaise, RaisedMemberHasTheLevelsGrowthAndSpentPoints) {
+  // The game's own join keeps the new game's statistics; the replay tool's
+  // join levels the member as her battles would have.
+  const int32_t new_game_hp = max_hp(3);
   ASSERT_EQ(replay_join(3, 9), 0);
+  EXPECT_GT(max_hp(3), new_game_hp);
   const int32_t joined_hp = max_hp(3);
   ASSERT_EQ(replay_raise(2, 9, 0, 0, 0, 0), 0);
   EXPECT_EQ(roster[2].level, 9);
@@ -32,10 +36,10 @@ TEST_F(ReplayRaise, RaisedMemberHasTheLevelsGrowthAndSpentPoints) {
   EXPECT_EQ(alloc_stat(roster[2], STAT_STR), 0);
   EXPECT_GT(alloc_stat(roster[2], STAT_INT), 0);
   EXPECT_EQ(alloc_stat(roster[2], STAT_INT) + alloc_stat(roster[2], STAT_DEX), 18);
-  // Raising the member who only joined gives her what the levels gave.
+  // Raising a member already at the level changes nothing but her gear.
   ASSERT_EQ(replay_raise(3, 9, 222, 401, 432, 471), 0);
   EXPECT_EQ(roster[3].level, 9);
-  EXPECT_GT(max_hp(3), joined_hp);
+  EXPECT_GE(max_hp(3), joined_hp);
   EXPECT_EQ(roster[3].equip[EQUIP_RIGHT], 222);
   EXPECT_EQ(roster[3].equip[EQUIP_ARM], 471);
   EXPECT_EQ(roster[3].hp, max_hp(3));
