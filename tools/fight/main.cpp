@@ -1,14 +1,21 @@
 // novareth-fight: plays real battles headless with the game's battle code and
 // its simple player, many seeds each, and prints how they went.
 //
-//   novareth-fight --troop T --member E:L[:R:LH:B:A] ... [--item ID:N ...]
-//                  [--fights N] [--seed S] [--bg B]
+//   novareth-fight --troop T --member E:L[:R:LH:B:A[:X1:X2]][/PLAN][+SKILL] ...
+//                  [--item ID:N ...] [--fights N] [--seed S] [--bg B]
 //   novareth-fight --table FILE [--fights N] [--seed S]
+//   --set mN.FIELD=V / iN.FIELD=V  tries another value in a monster or item row
+//   (fields: hp atk matk def_rate hit flee swings agi def exp money; items:
+//   atk matk def mdef hp vit) without rebuilding; the tables stay the truth.
 //
 // A table file holds one fight per line:  label troop member... [item...]
-// with members written E:L[:R:LH:B:A] and items iID:N ('#' starts a comment).
+// with members written as above and items iID:N ('#' starts a comment).
 // Members at level L have spent their status points (two a level) on their
 // main statistics and their skill points on their first battle skills.
+// PLAN names the statistics the points go to in turn, letters S A V I D L
+// (STR AGI VIT INT DEX LUK); without one, casters take INT, INT, DEX and
+// everyone else STR, VIT, DEX. A '+' and a skill id after it (E:L/VS+41)
+// put the skill points into that skill first.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +33,7 @@
 #include "db/db.h"
 #include "title/title.h"
 #include "db/items.h"
+#include "db/monsters.h"
 #include "db/roster.h"
 #include "db/skills.h"
 #include "platform/kit.h"
@@ -35,8 +43,10 @@
 namespace {
 
 struct Member {
-  int32_t entry, level, equip[4];
+  int32_t entry, level, equip[6];
   bool has_equip;
+  std::string plan;  // statistics the points go to in turn; empty = by kind
+  int32_t favour;    // skill that takes the skill points first (up to level 10); 0 = none
 };
 
 struct Fight {
@@ -53,22 +63,64 @@ struct Totals {
 };
 
 bool parse_member(const char* s, Member& m) {
-  int32_t v[6] = {};
+  int32_t v[8] = {};
   int32_t n = 0;
   const char* p = s;
-  while (*p && n < 6) {
+  while (*p && *p != '/' && *p != '+' && n < 8) {
     char* end;
     v[n++] = static_cast<int32_t>(std::strtol(p, &end, 10));
     if (end == p) return false;
     p = *end == ':' ? end + 1 : end;
-    if (*end != ':' && *end != 0) return false;
+    if (*end != ':' && *end != 0 && *end != '/' && *end != '+') return false;
   }
-  if (n != 2 && n != 6) return false;
+  if (n != 2 && n != 6 && n != 8) return false;
+  m.plan.clear();
+  m.favour = 0;
+  if (*p == '/') {
+    for (++p; *p && *p != '+'; ++p) {
+      if (!std::strchr("SAVIDL", *p)) return false;
+      m.plan.push_back(*p);
+    }
+    if (m.plan.empty()) return false;
+  }
+  if (*p == '+') {
+    char* end;
+    m.favour = static_cast<int32_t>(std::strtol(p + 1, &end, 10));
+    if (end == p + 1 || *end != 0 || m.favour <= 0) return false;
+  } else if (*p != 0) {
+    return false;
+  }
   m.entry = v[0];
   m.level = v[1];
-  m.has_equip = n == 6;
-  for (int32_t i = 0; i < 4; ++i) m.equip[i] = v[2 + i];
+  m.has_equip = n >= 6;
+  for (int32_t i = 0; i < 6; ++i) m.equip[i] = v[2 + i];
   return m.entry >= 1 && m.entry <= ROSTER_CAST && m.level >= 1 && m.level <= 99;
+}
+
+// --set: one value of a master row changed for this run.
+bool apply_set(const char* s) {
+  char kind = 0, field[16] = {};
+  int32_t id = 0, value = 0;
+  if (std::sscanf(s, "%c%d.%15[a-z_]=%d", &kind, &id, field, &value) != 4) return false;
+  const std::string f = field;
+  if (kind == 'm' && id > 0 && id < MONSTER_COUNT) {
+    MonsterTable& t = monster_master;
+    int32_t* col = f == "hp" ? t.max_hp : f == "atk" ? t.atk : f == "matk" ? t.matk : f == "def_rate" ? t.def_rate
+                 : f == "hit" ? t.hit : f == "flee" ? t.flee : f == "swings" ? t.swings : f == "agi" ? t.agi
+                 : f == "def" ? t.def : f == "exp" ? t.exp : f == "money" ? t.money : nullptr;
+    if (!col) return false;
+    col[id] = value;
+    return true;
+  }
+  if (kind == 'i' && id > 0 && id < ITEM_COUNT) {
+    ItemRecord& r = item_master[id];
+    int32_t* v = f == "atk" ? &r.atk : f == "matk" ? &r.matk : f == "def" ? &r.def : f == "mdef" ? &r.mdef
+               : f == "hp" ? &r.hp : f == "vit" ? &r.bonus_vit : nullptr;
+    if (!v) return false;
+    *v = value;
+    return true;
+  }
+  return false;
 }
 
 bool parse_item(const char* s, std::pair<int32_t, int32_t>& it) {
@@ -91,8 +143,12 @@ void raise_member(const Member& m) {
   }
   static const int32_t FIGHTER[3] = {STAT_STR, STAT_VIT, STAT_DEX};
   static const int32_t MAGE[3] = {STAT_INT, STAT_INT, STAT_DEX};
-  for (int32_t i = 0; r.status_points > 0; ++i, --r.status_points)
-    ++alloc_stat(r, (caster(e) ? MAGE : FIGHTER)[i % 3]);
+  static const char LETTERS[] = "SAVIDL";
+  for (int32_t i = 0; r.status_points > 0; ++i, --r.status_points) {
+    const int32_t stat = m.plan.empty() ? (caster(e) ? MAGE : FIGHTER)[i % 3]
+                                        : static_cast<int32_t>(std::strchr(LETTERS, m.plan[i % m.plan.size()]) - LETTERS);
+    ++alloc_stat(r, stat);
+  }
   // Skill points go round the first battle skills that do something.
   int32_t usable[8], count = 0;
   for (int32_t p = 1; p <= 8; ++p) {
@@ -101,13 +157,24 @@ void raise_member(const Member& m) {
     const SkillRecord& s = skill_ref(r.skill_slot[sl].skill_id);
     if (s.base_rate > 0 || s.ailments[0].ailment > 0) usable[count++] = sl;
   }
+  for (int32_t p = 1; m.favour > 0 && p <= 29; ++p) {
+    const int32_t sl = r.learned_slots[p];
+    if (sl <= 0 || sl >= SKILL_SLOTS || r.skill_slot[sl].skill_id != m.favour) continue;
+    SkillSlot& s = r.skill_slot[sl];
+    while (r.skill_points > 0 && s.skill_level < 10) ++s.skill_level, --r.skill_points;
+    break;
+  }
   for (int32_t i = 0; count > 0 && r.skill_points > 0 && i < 200; ++i) {
     SkillSlot& s = r.skill_slot[usable[i % count]];
     if (s.skill_level >= 10) continue;
     ++s.skill_level;
     --r.skill_points;
   }
-  if (m.has_equip) set_equipment(e, m.equip[0], m.equip[1], m.equip[2], m.equip[3]);
+  if (m.has_equip) {
+    set_equipment(e, m.equip[0], m.equip[1], m.equip[2], m.equip[3]);
+    r.equip[EQUIP_ACCESSORY1] = m.equip[4];
+    r.equip[EQUIP_ACCESSORY2] = m.equip[5];
+  }
   full_recovery(e);
 }
 
@@ -221,8 +288,8 @@ bool read_table(const char* path, std::vector<Fight>& out) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: novareth-fight --troop T --member E:L[:R:LH:B:A] ... [--item ID:N ...]\n"
-               "                      [--fights N] [--seed S] [--bg B]\n"
+               "usage: novareth-fight --troop T --member E:L[:R:LH:B:A[:X1:X2]][/PLAN][+SKILL] ...\n"
+               "                      [--item ID:N ...] [--fights N] [--seed S] [--bg B]\n"
                "       novareth-fight --table FILE [--fights N] [--seed S]\n");
   return 2;
 }
@@ -236,6 +303,7 @@ int main(int argc, char** argv) {
   int32_t count = 200, background = 1;
   uint32_t seed = 1;
   const char* table = nullptr;
+  std::vector<const char*> sets;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has = i + 1 < argc;
@@ -252,6 +320,7 @@ int main(int argc, char** argv) {
     else if (a == "--seed" && has) seed = static_cast<uint32_t>(std::atoi(argv[++i]));
     else if (a == "--bg" && has) background = std::atoi(argv[++i]);
     else if (a == "--table" && has) table = argv[++i];
+    else if (a == "--set" && has) sets.push_back(argv[++i]);
     else return usage();
   }
   if (table) {
@@ -267,6 +336,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   load_game_data();
+  for (const char* s : sets)
+    if (!apply_set(s)) {
+      std::fprintf(stderr, "cannot apply --set %s\n", s);
+      return 2;
+    }
   kit_set_frame_hook(autoplay_hook, nullptr);
   for (const Fight& f : fights) print_row(f, run_fights(f, count, seed, background));
   kit_set_frame_hook(nullptr, nullptr);
