@@ -6,10 +6,22 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "core/frame.h"
+#include "db/items.h"
+#include "db/roster.h"
+#include "events/replay_commands.h"
+#include "field/field.h"
+#include "field/map.h"
+#include "fuzz_common.h"
+#include "title/save_io.h"
+#include "title/save_layout.h"
+#include "title/slots.h"
+#include "title/title.h"
 #include "platform/kit_archive.h"
 #include "platform/kit_archive_write.h"
 
@@ -82,6 +94,78 @@ std::vector<fs::path> files_in(const fs::path& dir, const std::string& ext) {
   return out;
 }
 
+// Saves the game as it stands through the game's own save code into a
+// blank slot of work_dir and returns the slot's bytes.
+std::vector<uint8_t> saved_game(const fs::path& work_dir) {
+  const fs::path slot = work_dir / "Save01.dat";
+  write_all(slot, std::vector<uint8_t>(SAVE_FILE_SIZE, 0));
+  if (save_slot(1) != 0) {
+    std::fprintf(stderr, "cannot save into %s\n", slot.c_str());
+    std::exit(1);
+  }
+  return read_all(slot);
+}
+
+// A new game as the title prepares it.
+void new_game() {
+  reset_map_state();
+  reset_game_state();
+  scene_no = SCENE_FIELD;
+}
+
+// Slot files written by the game itself: a new game, a journey under way
+// (members at several levels, equipment, skills, the bag, the spells' flag,
+// the world map with the ship parked), a full party with a reserve; a blank
+// slot; and the journey cut at the boundaries of its parts.
+void save_seeds(const fs::path& game, const fs::path& out,
+                const std::function<void(const std::string&, const std::vector<uint8_t>&)>& seed) {
+  start_kit(game.c_str(), ARCHIVE_KEY);
+  if (load_game_data() != 0) {
+    std::fprintf(stderr, "the game folder %s cannot be played\n", game.c_str());
+    std::exit(1);
+  }
+  const fs::path work = out / "save_work";
+  fs::create_directories(work);
+  set_save_folder(work.c_str());
+
+  new_game();
+  seed("new_game.sav", saved_game(work));
+
+  new_game();
+  replay_join(2, 12);
+  replay_join(3, 8);
+  replay_join(4, 31);
+  replay_flag(102, 1);
+  story_values[7] = 3;
+  for (int32_t item : {1, 2, 5, 40, 131, 300})
+    if (replay_give(item, item % 5 + 1) != 0) break;
+  replay_money(12345);
+  roster[2].equip[EQUIP_BODY] = 131;
+  roster[3].alloc_str = 4;
+  roster[3].alloc_luk = 2;
+  roster[4].skill_slot[1].skill_level = 3;
+  roster[4].ailment[2] = 5;
+  replay_warp(1, 120, 140);
+  map_state.ship_state = 1;
+  map_state.ship_x = 121;
+  map_state.ship_y = 140;
+  const std::vector<uint8_t> journey = saved_game(work);
+  seed("journey.sav", journey);
+  for (int32_t cut : {SAVE_SPRITES + 24, SAVE_ROSTER, save_roster_base(4), SAVE_ROSTER_ORDER, SAVE_STORY_FLAGS,
+                      SAVE_FILE_SIZE - 1})
+    seed("journey_cut_" + std::to_string(cut) + ".sav", head(journey, static_cast<size_t>(cut)));
+
+  new_game();
+  for (int32_t e = 2; e <= 8; ++e) replay_join(e, 10 * e - 1);
+  replay_warp(3, 10, 10);
+  seed("full_party.sav", saved_game(work));
+
+  seed("blank.sav", std::vector<uint8_t>(SAVE_FILE_SIZE, 0));
+  fs::remove_all(work);
+  set_save_folder(nullptr);
+  kit_shutdown();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,7 +174,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const fs::path game = argv[1], source = argv[2], out = argv[3];
-  for (const char* t : {"archive", "decompress", "bmp", "wav", "mp3", "map", "replay"})
+  for (const char* t : {"archive", "decompress", "bmp", "wav", "mp3", "map", "replay", "save"})
     fs::create_directories(out / t);
   int count = 0;
   auto seed = [&](const char* target, const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -160,6 +244,8 @@ int main(int argc, char** argv) {
   // Replay scripts: the end-to-end scenarios.
   for (const fs::path& p : files_in(source / "tests" / "scenarios", ".txt"))
     seed("replay", p.filename().string(), read_all(p));
+
+  save_seeds(game, out, [&](const std::string& name, const std::vector<uint8_t>& bytes) { seed("save", name, bytes); });
 
   std::printf("%d seeds in %s\n", count, out.c_str());
   return 0;

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # scripts/fuzz.sh [TARGET|all] [SECONDS]: builds the fuzz targets (build-fuzz/)
 # and runs one of them, or each in turn, for SECONDS (default 60). Targets:
-# archive decompress bmp wav mp3 map replay. New inputs are kept in
+# archive decompress bmp wav mp3 map replay save. New inputs are kept in
 # build-fuzz/corpus-work/TARGET, crashes in build-fuzz/crashes/. Prints the
 # executions and coverage of each run; fails on the first crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-TARGETS=(archive decompress bmp wav mp3 map replay)
+TARGETS=(archive decompress bmp wav mp3 map replay save)
 target=${1:-all}
 seconds=${2:-60}
 if [ "$target" = all ]; then

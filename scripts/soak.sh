@@ -2,8 +2,10 @@
 # scripts/soak.sh [FRAMES] [SEED] [REPLAY]: plays the game with random keys for
 # FRAMES frames (default 20000) through the replay tool (by default the one in
 # build-asan/, where any sanitizer report ends the run). Esc is never held,
-# so the game stays out of the title after the first NEW GAME. Fails when the
-# game crashes, a sanitizer speaks or the script does not reach its end.
+# so the game stays out of the title after the first NEW GAME. The game saves
+# into a throwaway copy of the blank slots, never into the Save/ of the game
+# folder. Fails when the game crashes, a sanitizer speaks or the script does
+# not reach its end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 frames=${1:-20000}
@@ -11,6 +13,13 @@ seed=${2:-1}
 replay=${3:-build-asan/game/novareth-replay}
 dir=$(mktemp -d /tmp/novareth-soak-XXXXXX)
 trap 'rm -rf "$dir"' EXIT
+# Random keys open the menu and save: give the game slots of its own.
+blank=$(dirname "$replay")/../blank_saves
+if ! cp -r "$blank" "$dir/Save" 2>/dev/null; then
+  echo "soak: no blank save slots in $blank" >&2
+  exit 1
+fi
+export NOVARETH_SAVE_DIR="$dir/Save"
 awk -v frames="$frames" -v seed="$seed" 'BEGIN {
   srand(seed)
   split("Z X C T SPACE UP DOWN LEFT RIGHT UP DOWN LEFT RIGHT Z", keys, " ")

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "fixtures.h"
 #include "platform/kit_archive.h"
 #include "platform/kit_archive_write.h"
+#include "title/save_layout.h"
 
 namespace fs = std::filesystem;
 
@@ -238,6 +240,121 @@ TEST(DamagedFolder, ShippedStartUpReadsTheArchiveWithNoFolderBesideIt) {
     ASSERT_EQ(packed.run(kTitle), 0) << name << "\n" << packed.err();
     EXPECT_EQ(packed.err(), "") << name;
     EXPECT_EQ(read_file(packed.dir() + "/title.png"), read_file(plain.dir() + "/title.png")) << name;
+  }
+}
+
+// A saved game laid out by hand from the slot layout: the heroine alone at
+// a level, on a map and tile, with money, one item and story flag 1500.
+std::vector<uint8_t> saved_slot(int32_t map, int32_t x, int32_t y, int32_t level, int32_t money) {
+  std::vector<uint8_t> b(SAVE_FILE_SIZE, 0);
+  put32(b, SAVE_FLAG, SAVED_MARK);
+  put32(b, SAVE_LEADER, 1);
+  put32(b, SAVE_LEADER_LEVEL, static_cast<uint32_t>(level));
+  put32(b, SAVE_MAP_NUMBER, static_cast<uint32_t>(map));
+  put32(b, SAVE_PARTY_X, static_cast<uint32_t>(x));
+  put32(b, SAVE_PARTY_Y, static_cast<uint32_t>(y));
+  put32(b, SAVE_PIXEL_X, static_cast<uint32_t>(16 * x));
+  put32(b, SAVE_PIXEL_Y, static_cast<uint32_t>(16 * y));
+  const size_t r = static_cast<size_t>(save_roster_base(1));
+  put32(b, r + SR_JOINED, 1);
+  put32(b, r + SR_LEVEL, static_cast<uint32_t>(level));
+  put32(b, r + SR_HP, 30);
+  put32(b, SAVE_ROSTER_ORDER, 1);
+  put32(b, SAVE_PARTY + 4, 1);
+  put32(b, SAVE_MONEY, static_cast<uint32_t>(money));
+  put32(b, SAVE_BAG_ID, 131);
+  put32(b, SAVE_BAG_COUNT, 2);
+  put32(b, SAVE_STORY_FLAGS + 4 * (1500 - 1), 1);
+  return b;
+}
+
+// Slot 1 with every id, count and place out of range.
+std::vector<uint8_t> out_of_range_slot() {
+  std::vector<uint8_t> b = saved_slot(77, -5, 100000, 500, -40);
+  const size_t r = static_cast<size_t>(save_roster_base(1));
+  put32(b, r + SR_HP, static_cast<uint32_t>(-7));
+  put32(b, r + SR_EQUIP, 700);
+  put32(b, r + SR_EQUIP + 8, 0x80000000u);
+  put32(b, r + SR_LEARNED, 500);
+  put32(b, r + SR_SKILL_LEVEL, 1000);
+  put32(b, r + SR_ALLOC_STR, 5000);
+  put32(b, SAVE_ROSTER_ORDER + 4, static_cast<uint32_t>(-3));
+  put32(b, SAVE_ROSTER_ORDER + 8, 20);
+  put32(b, SAVE_PARTY + 8, 99);
+  put32(b, SAVE_PARTY + 12, 0xFFFFFFFFu);
+  put32(b, SAVE_BAG_ID + 4, 9999);
+  put32(b, SAVE_BAG_COUNT + 4, 3);
+  put32(b, SAVE_BAG_COUNT, 99);
+  put32(b, SAVE_SHIP_STATE, 7);
+  put32(b, SAVE_AIRSHIP_STATE, 2);
+  put32(b, SAVE_AIRSHIP_X, static_cast<uint32_t>(-1));
+  put32(b, SAVE_DEBUG_ENABLED, 12345);
+  return b;
+}
+
+struct SaveCase {
+  const char* name;
+  std::function<void(const std::string& slot)> damage;  // slot 1's path
+  // After CONTINUE on slot 1: the lines to expect, or "" when the slot is
+  // listed as empty (the title stays, and slot 2 loads instead).
+  const char* loaded;
+};
+
+// Slot 2 holds a game on map 3; its place and money tell it apart.
+const char* const kSlot2Loads = "expect scene 1\npress DOWN\npress Z\nwait 3\nexpect scene 2\nexpect map 3\n"
+                                "expect x 62\nexpect y 25\nexpect money 500\n";
+
+// Damaged slots: each is listed as empty and refused, or loaded with what it
+// holds brought into range; the other slot loads as saved, the game runs
+// on, nothing is printed and no slot file is changed.
+TEST(DamagedFolder, DamagedSaveSlotsAreRefusedOrBroughtIntoRange) {
+  const std::vector<uint8_t> good = saved_slot(4, 10, 12, 5, 77);
+  const std::vector<SaveCase> table = {
+      {"intact", [&](const std::string& p) { write_file(p, good); },
+       "expect scene 2\nexpect map 4\nexpect x 10\nexpect y 12\nexpect money 77\nexpect party 1,0,0,0,0,0\n"},
+      {"truncated slot", [&](const std::string& p) { write_file(p, cut(good, 30000)); }, ""},
+      {"longer than a slot",
+       [&](const std::string& p) {
+         std::vector<uint8_t> b = good;
+         b.resize(b.size() + 300, 0x5A);
+         write_file(p, b);
+       },
+       "expect scene 2\nexpect map 4\nexpect x 10\nexpect y 12\nexpect money 77\n"},
+      {"out-of-range ids", [&](const std::string& p) { write_file(p, out_of_range_slot()); },
+       // The place falls back to where a new game starts, party and order
+       // entries outside the roster are emptied, and the game plays on.
+       "expect scene 2\nexpect map 2\nexpect x 63\nexpect y 25\nexpect money 0\nexpect ship 0\n"
+       "expect airship 0\nexpect party 1,0,0,0,0,0\nexpect order 1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"},
+      {"a directory", [](const std::string& p) { fs::create_directory(p); }, ""},
+      // Unreadable: no read permission, or (for root, who reads anything) a
+      // link that leads back to itself.
+      {"unreadable",
+       [&](const std::string& p) {
+         if (geteuid() == 0) {
+           fs::create_symlink("Save01.dat", p);
+         } else {
+           write_file(p, good);
+           chmod(p.c_str(), 0);
+         }
+       },
+       ""},
+  };
+  for (const SaveCase& c : table) {
+    GameCopy g;
+    const std::string slot1 = g.dir() + "/Save/Save01.dat", slot2 = g.dir() + "/Save/Save02.dat";
+    const std::vector<uint8_t> second = saved_slot(3, 62, 25, 3, 500);
+    write_file(slot2, second);
+    c.damage(slot1);
+    const bool regular = fs::is_regular_file(fs::symlink_status(slot1));
+    const std::vector<uint8_t> first = regular && access(slot1.c_str(), R_OK) == 0 ? read_file(slot1) : std::vector<uint8_t>{};
+    const std::string script =
+        std::string("seed 1\nwait 5\npress DOWN\npress Z\nwait 2\nshot slots.png\npress Z\nwait 3\n") +
+        (c.loaded[0] ? c.loaded : kSlot2Loads) + "hold LEFT 32\nwait 30\ndump\n";
+    EXPECT_EQ(g.run(script), 0) << c.name << "\n" << g.err();
+    EXPECT_EQ(g.err(), "") << c.name;
+    EXPECT_EQ(read_file(slot2), second) << c.name;
+    if (!first.empty()) EXPECT_EQ(read_file(slot1), first) << c.name;
+    chmod(slot1.c_str(), 0644);
   }
 }
 
