@@ -162,8 +162,8 @@ bool render_track(int32_t track, const char* out) {
     return false;
   }
   const double t0 = emscripten_get_now();
-  const std::vector<int16_t> samples = synth::render_score(score);
-  const bool ok = synth::write_wav(out, samples, 1);
+  const synth::Audio audio = synth::render_score(score);
+  const bool ok = synth::write_wav(out, audio);
   EM_ASM({ Module.novareth.renderMs.push($0); }, emscripten_get_now() - t0);
   return ok;
 }
