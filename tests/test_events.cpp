@@ -19,49 +19,15 @@
 #include "events/story_flags.h"
 #include "field_driver.h"
 #include "harness.h"
+#include "script_fixture.h"
 #include "stats/stats.h"
 #include "title/staff_roll.h"
 #include "title/title.h"
 
 namespace {
 
-constexpr int32_t SC_Z = 44;
-
-// Keys for the frames a primitive shows: step(n) is called after the n-th
-// frame since the hook was set and holds the keys of the next one.
-std::function<void(int64_t)> g_keys;
-int64_t g_frames = 0;
-void keys_hook(void*) {
-  ++g_frames;
-  if (g_keys) g_keys(g_frames);
-}
-
-// Z down on every other frame: each message gets a fresh press.
-void tap_z(int64_t n) { hold_keys(n % 2 ? std::initializer_list<int32_t>{SC_Z} : std::initializer_list<int32_t>{}); }
-
-class Events : public ::testing::Test {
+class Events : public FieldScriptTest {
  protected:
-  void SetUp() override {
-    start_headless();
-    reset_map_state();
-    reset_game_state();
-    reset_keys();
-    scene_no = SCENE_FIELD;
-    return_to_title = 0;
-    fill_screen = 0;
-    close_message();
-    g_frames = 0;
-    g_keys = tap_z;
-    kit_set_frame_hook(keys_hook, nullptr);
-  }
-  void TearDown() override {
-    g_keys = nullptr;
-    return_to_title = 0;
-    keep_music = 0;
-    close_message();
-    scene_no = 0;
-    stop_headless();
-  }
   // Runs one event of the current map to its end.
   static void run_event(int32_t slot) {
     current_event = slot;

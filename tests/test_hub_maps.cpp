@@ -17,36 +17,13 @@
 #include "field/map.h"
 #include "harness.h"
 #include "map_points.h"
+#include "script_fixture.h"
 #include "title/title.h"
 
 namespace {
 
-constexpr int32_t SC_Z = 44;
-int64_t g_frames = 0;
-void tap_z_hook(void*) {
-  ++g_frames;
-  hold_keys(g_frames % 2 ? std::initializer_list<int32_t>{SC_Z} : std::initializer_list<int32_t>{});
-}
-
-class HubMaps : public ::testing::Test {
+class HubMaps : public FieldScriptTest {
  protected:
-  void SetUp() override {
-    start_headless();
-    reset_map_state();
-    reset_game_state();
-    reset_keys();
-    scene_no = SCENE_FIELD;
-    return_to_title = 0;
-    fill_screen = 0;
-    close_message();
-    kit_set_frame_hook(tap_z_hook, nullptr);
-  }
-  void TearDown() override {
-    return_to_title = 0;
-    close_message();
-    scene_no = 0;
-    stop_headless();
-  }
   static void set_flags(std::initializer_list<int32_t> flags) {
     for (int32_t f : flags) story_flags[f] = 1;
   }

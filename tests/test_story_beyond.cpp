@@ -18,22 +18,14 @@
 #include "field/map.h"
 #include "harness.h"
 #include "map_points.h"
+#include "script_fixture.h"
 #include "title/title.h"
 
 namespace {
 
-constexpr int32_t SC_Z = 44;
 constexpr int32_t WORLD = 1;
 constexpr int32_t LAST_FLAG_OF_THESE_MAPS = 28;
 constexpr int32_t TILE_BRIDGE_NS = 42, TILE_ROAD_NS = 44;
-
-std::function<void(int64_t)> g_keys;
-int64_t g_frames = 0;
-void keys_hook(void*) {
-  ++g_frames;
-  if (g_keys) g_keys(g_frames);
-}
-void tap_z(int64_t n) { hold_keys(n % 2 ? std::initializer_list<int32_t>{SC_Z} : std::initializer_list<int32_t>{}); }
 
 bool open_ground(int32_t x, int32_t y) {
   const int32_t t = tile_at(x, y);
@@ -68,28 +60,8 @@ std::set<std::pair<int32_t, int32_t>> walkable_from(MapPoint from, bool slots_bl
   return seen;
 }
 
-class StoryBeyond : public ::testing::Test {
+class StoryBeyond : public FieldScriptTest {
  protected:
-  void SetUp() override {
-    start_headless();
-    reset_map_state();
-    reset_game_state();
-    reset_keys();
-    scene_no = SCENE_FIELD;
-    return_to_title = 0;
-    fill_screen = 0;
-    close_message();
-    g_frames = 0;
-    g_keys = tap_z;
-    kit_set_frame_hook(keys_hook, nullptr);
-  }
-  void TearDown() override {
-    g_keys = nullptr;
-    return_to_title = 0;
-    close_message();
-    scene_no = 0;
-    stop_headless();
-  }
   static void set_flags_up_to(int32_t last) {
     for (int32_t f = 1; f <= last; ++f) story_flags[f] = 1;
   }
