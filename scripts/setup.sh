@@ -8,6 +8,8 @@ NOVARETH_PACKAGES=(
   fonts-misaki lame
   libgtest-dev libbenchmark-dev
 )
+# The desktop tests drive the real window in a private X server.
+NOVARETH_TEST_PACKAGES=(xvfb xdotool python3)
 # The checked builds: the fuzz targets need clang and its fuzzer runtime.
 NOVARETH_CHECKED_PACKAGES=(clang-14 libclang-rt-14-dev)
 
