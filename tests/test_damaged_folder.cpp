@@ -326,6 +326,8 @@ TEST(DamagedFolder, DamagedSaveSlotsAreRefusedOrBroughtIntoRange) {
        "expect scene 2\nexpect map 2\nexpect x 63\nexpect y 25\nexpect money 0\nexpect ship 0\n"
        "expect airship 0\nexpect party 1,0,0,0,0,0\nexpect order 1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"},
       {"a directory", [](const std::string& p) { fs::create_directory(p); }, ""},
+      // A named pipe: opening it would wait for a writer that never comes.
+      {"a named pipe", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, ""},
       // Unreadable: no read permission, or (for root, who reads anything) a
       // link that leads back to itself.
       {"unreadable",

@@ -128,7 +128,7 @@ bool copy_bytes(FILE* from, FILE* to) {
 bool read_slot_bytes(int32_t slot) {
   char path[1024];
   if (slot_file_path(slot, path, sizeof path) != 0) return false;
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = open_slot_for_reading(path);
   if (!f) return false;
   const size_t got = std::fread(g_bytes, 1, sizeof g_bytes, f);
   std::fclose(f);
@@ -288,7 +288,7 @@ int32_t save_slot(int32_t slot) {
   char path[1024], temp[1100];
   if (slot_file_path(slot, path, sizeof path) != 0) return -1;
   // The game never creates a slot: a missing file is not saved into.
-  FILE* old = std::fopen(path, "rb");
+  FILE* old = open_slot_for_reading(path);
   if (!old) return -1;
   std::snprintf(temp, sizeof temp, "%s.new", path);
   FILE* f = std::fopen(temp, "wb");

@@ -1,6 +1,8 @@
 // Slot file paths and the little-endian value helpers.
 #include "title/save_io.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "platform/kit.h"
@@ -57,3 +59,9 @@ void put_le32(SlotWriter& w, int32_t offset, int32_t value) {
 }
 
 void fail_slot_write_after(int32_t writes) { g_fail_countdown = writes; }
+
+FILE* open_slot_for_reading(const char* path) {
+  struct stat st;
+  if (stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return nullptr;
+  return std::fopen(path, "rb");
+}

@@ -9,6 +9,10 @@
 void set_save_folder(const char* dir);
 // Path of slot 1..5 ("…/Save/Save01.dat"); 0 on success.
 int32_t slot_file_path(int32_t slot, char* out, int32_t out_size);
+// Opens a slot file for reading, only when it is a plain file: a pipe or a
+// device in the slot's place would block the title, which reads the slots
+// every frame. nullptr when it is missing, not a plain file or unreadable.
+FILE* open_slot_for_reading(const char* path);
 
 // A signed 32-bit little-endian value at a byte offset of a slot's bytes.
 int32_t get_le32(const uint8_t* bytes, int32_t offset);

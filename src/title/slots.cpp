@@ -22,7 +22,7 @@ struct SlotHeader {
 bool read_header(int32_t slot, SlotHeader& h) {
   char path[1024];
   if (slot_file_path(slot, path, sizeof path) != 0) return false;
-  FILE* f = std::fopen(path, "rb");
+  FILE* f = open_slot_for_reading(path);
   if (!f) return false;
   uint8_t head[SAVE_SPRITES + 24];
   const bool whole = std::fread(head, 1, sizeof head, f) == sizeof head &&
