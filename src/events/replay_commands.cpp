@@ -49,8 +49,11 @@ void raise_to_level(int32_t entry, int32_t level) {
   }
   static const int32_t FIGHTER[3] = {STAT_STR, STAT_VIT, STAT_DEX};
   static const int32_t MAGE[3] = {STAT_INT, STAT_INT, STAT_DEX};
-  for (int32_t i = 0; r.status_points > 0; ++i, --r.status_points)
-    ++alloc_stat(r, (caster(entry) ? MAGE : FIGHTER)[i % 3]);
+  const int32_t* plan = caster(entry) ? MAGE : FIGHTER;
+  for (int32_t k = 0; r.status_points > 0; k = k == 2 ? 0 : k + 1) {
+    ++alloc_stat(r, plan[k]);
+    --r.status_points;
+  }
   int32_t usable[8], count = 0;
   for (int32_t p = 1; p <= 8; ++p) {
     const int32_t sl = r.learned_slots[p];

@@ -7,6 +7,10 @@ for tool in Xvfb xdotool python3; do
     exit 77
   fi
 done
+# In the sanitizer build the X client libraries' own allocations, never
+# freed before exit, would be reported as leaks and change the exit code;
+# the game's own leaks are checked by the headless tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 WORK=$(mktemp -d /tmp/novareth-desktop-XXXXXX)
 XVFB_PID=
 GAME_PID=
