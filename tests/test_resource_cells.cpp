@@ -33,6 +33,7 @@ class Cells : public ::testing::Test {
     write_file(dir_ + "/Data1/ZEPHRA_Mob003_1.bmp", bmp24_bytes(position_sheet(640, 480)));
     write_file(dir_ + "/Data1/ZEPHRA_system01.bmp", bmp24_bytes(position_sheet(176, 64)));
     write_file(dir_ + "/Data1/ZEPHRA_MAP02.bmp", bmp24_bytes(position_sheet(192, 256)));
+    write_file(dir_ + "/Data1/ZEPHRA_MAP06.bmp", bmp24_bytes(position_sheet(96, 96)));
     write_file(dir_ + "/Data1/ZEPHRA_Mob005_2.bmp", bmp24_bytes(position_sheet(640, 768)));
     kit_select_backend(KIT_BACKEND_HEADLESS);
     kit_set_base_dir(dir_.c_str());
@@ -70,10 +71,22 @@ TEST_F(Cells, SpriteBlocksAreFourFacingsOfTwoFrames) {
   expect_cell(1191 + 7, 256 + 16, 64 + 48, 16, 16);
   expect_cell(1741, 96, 448, 16, 16);
   expect_cell(1791 + 7, 256 + 16, 448 + 48, 16, 16);
+  // The row at y 384, which the first rows leave empty, holds eight added blocks.
+  expect_cell(1611, 0, 384, 16, 16);
+  expect_cell(1681 + 7, 224 + 16, 384 + 48, 16, 16);
   // Cells of places no block covers hold nothing.
   EXPECT_EQ(cell_image[1201], 0);
-  EXPECT_EQ(cell_image[1611], 0);
+  EXPECT_EQ(cell_image[1691], 0);
   EXPECT_EQ(cell_image[1801], 0);
+}
+
+// The added tile sheet holds codes 769..799 in rows of six; the attribute
+// tables end at 799, so nothing past it is cut.
+TEST_F(Cells, AddedTileSheetHoldsTheLastCodesInRowsOfSix) {
+  expect_cell(5769, 0, 0, 16, 16);
+  expect_cell(5769 + 7, 16, 16, 16, 16);
+  expect_cell(5799, 0, 80, 16, 16);
+  EXPECT_EQ(cell_image[5800], 0);
 }
 
 TEST_F(Cells, TwoNumbersShareTheLastBlockOfTheirRows) {

@@ -117,6 +117,37 @@ TEST_F(SceneryArt, EveryNamedTileIsAPictureNotAFlatFill) {
   }
 }
 
+// The edge pieces of mountain ranges, hill country and bamboo groves open
+// toward the side their name gives: the strip along that side differs from
+// the inside of the mass (meadow instead of upland or grove floor), and the
+// strip along the opposite side does not. A piece drawn the wrong way round
+// puts a band of meadow in the middle of a range.
+TEST_F(SceneryArt, MassEdgesOpenOnTheirNamedSide) {
+  const std::map<std::string, int32_t> codes = tile_codes();
+  const struct {
+    const char* edge;
+    const char* inside;
+  } masses[] = {{"mountain_edge_", "mountain_range"}, {"hills_edge_", "hills_range"}, {"bamboo_edge_", "bamboo"}};
+  // pixels of a 2-pixel strip along side d (0 n, 1 s, 2 w, 3 e) that differ
+  auto strip = [](int32_t a, int32_t b, int32_t d) {
+    int32_t n = 0;
+    for (int32_t i = 0; i < 16; ++i)
+      for (int32_t k = 0; k < 2; ++k) {
+        const int32_t x = d < 2 ? i : (d == 2 ? k : 15 - k), y = d < 2 ? (d == 0 ? k : 15 - k) : i;
+        n += kit_image_pixel(cell_image[a], x, y) != kit_image_pixel(cell_image[b], x, y);
+      }
+    return n;
+  };
+  static const char* sides[4] = {"n", "s", "w", "e"};
+  for (const auto& m : masses)
+    for (int32_t d = 0; d < 4; ++d) {
+      SCOPED_TRACE(std::string(m.edge) + sides[d]);
+      const int32_t edge = 5000 + codes.at(std::string(m.edge) + sides[d]), inside = 5000 + codes.at(m.inside);
+      EXPECT_GE(strip(edge, inside, d), 12) << "no meadow on the open side";
+      EXPECT_LE(strip(edge, inside, d ^ 1), 4) << "meadow on the side that faces the mass";
+    }
+}
+
 // First cells of the walking blocks that show animals and field monsters
 // (critters.txt), read from the sprite table content/actors/sprites.md.
 std::set<int32_t> critter_blocks() {
@@ -147,6 +178,7 @@ TEST_F(SceneryArt, WalkersHaveBacksAndTwoStepsInEveryFacing) {
   for (int32_t j = 0; j < 9; ++j) blocks.push_back(1111 + 10 * j);
   for (int32_t j = 0; j < 10; ++j) blocks.push_back(1211 + 10 * j), blocks.push_back(1311 + 10 * j);
   for (int32_t j = 0; j < 9; ++j) blocks.push_back(1411 + 10 * j), blocks.push_back(1511 + 10 * j);
+  for (int32_t j = 0; j < 8; ++j) blocks.push_back(1611 + 10 * j);
   for (int32_t j = 0; j < 9; ++j) blocks.push_back(1711 + 10 * j);
   for (int32_t j = 0; j < 7; ++j) blocks.push_back(1811 + 10 * j), blocks.push_back(1911 + 10 * j);
   for (int32_t first : blocks) {

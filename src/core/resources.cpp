@@ -120,6 +120,8 @@ void load_characters() {
   // block on its row, six after the 1731 block on its row.
   for (int32_t j = 0; j < 5; ++j) cut_sprite_block(ch, 1151 + 10 * j, 64, 128 + 32 * j);
   for (int32_t j = 0; j < 6; ++j) cut_sprite_block(ch, 1741 + 10 * j, 448, 96 + 32 * j);
+  // Eight more in the row at y 384, which the rows above leave empty.
+  for (int32_t j = 0; j < 8; ++j) cut_sprite_block(ch, 1611 + 10 * j, 384, 32 * j);
 }
 
 void load_monsters() {
@@ -164,6 +166,10 @@ void load_figures_effects_tiles() {
     cut_grid(sheet, first, 6, 16, 0, 0, 16, 16);
     cut_grid(sheet, first + 96, 6, 16, 96, 0, 16, 16);
   }
+  // An added sheet of world tiles: codes 769..799, the last the attribute
+  // tables hold, in rows of six.
+  const int32_t edges = load_sheet("Data1/ZEPHRA_MAP06.bmp");
+  for (int32_t t = 0; t < 31; ++t) cut(edges, 5769 + t, 16 * (t % 6), 16 * (t / 6), 16, 16);
   const int32_t objects = load_sheet("Data1/ZEPHRA_MAP05.bmp");
   cut_grid(objects, 6001, 16, 2, 0, 0, 16, 16);
   cut(objects, 6033, 0, 32, 16, 16);

@@ -30,7 +30,7 @@ bool block_corner(int first, int& x, int& y) {
   // (src/core/resources.cpp cuts the same)
   static const Row rows[] = {{1011, 10, 0},  {1111, 4, 64},  {1211, 10, 128}, {1311, 10, 192},
                              {1411, 9, 256}, {1511, 9, 320}, {1711, 3, 448},  {1811, 7, 512},
-                             {1911, 7, 576}, {1151, 5, 64, 128}, {1741, 6, 448, 96}};
+                             {1911, 7, 576}, {1151, 5, 64, 128}, {1741, 6, 448, 96}, {1611, 8, 384}};
   for (const Row& r : rows)
     if (first >= r.first && first < r.first + 10 * r.count && (first - r.first) % 10 == 0) {
       x = r.x + 32 * ((first - r.first) / 10);

@@ -42,6 +42,11 @@ void kappa_lord(Painter& pt, const MonsterLook& s);
 // Named foes with bodies of their own, drawn in foes.cpp.
 void ferryman(Painter& pt, const MonsterLook& s);
 void bamboo_demon(Painter& pt, const MonsterLook& s);
+// The bosses of the third chapter, drawn in chapter3.cpp.
+void four_king(Painter& pt, const MonsterLook& s);  // who=fire|water|wind|earth
+void temple_guardian(Painter& pt, const MonsterLook& s);
+void red_minstrel(Painter& pt, const MonsterLook& s);
+void storm_tyrant(Painter& pt, const MonsterLook& s);
 // The small families drawn in creatures.cpp.
 void wisp(Painter& pt, const MonsterLook& s);
 void umbrella(Painter& pt, const MonsterLook& s);

@@ -351,12 +351,16 @@ void draw_family(Painter& pt, const MonsterLook& s) {
   else if (f == "kappa") kappa_lord(pt, s);
   else if (f == "ferryman") ferryman(pt, s);
   else if (f == "bamboo") bamboo_demon(pt, s);
+  else if (f == "king") four_king(pt, s);
+  else if (f == "guardian") temple_guardian(pt, s);
+  else if (f == "minstrel") red_minstrel(pt, s);
+  else if (f == "storm") storm_tyrant(pt, s);
 }
 
 bool known_family(const std::string& f) {
   for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
                         "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider", "plumed", "kappa",
-                        "ferryman", "bamboo"})
+                        "ferryman", "bamboo", "king", "guardian", "minstrel", "storm"})
     if (f == k) return true;
   return false;
 }

@@ -501,6 +501,18 @@ void item(Pix& d, const Person& p, int facing, int hy) {
   } else if (it == "bow") {
     const int dir = facing == 1 ? 1 : -1;
     d.v(x, 7, 13, I), d.p(x + dir, 6, Il), d.p(x + dir, 14, Id), d.v(x - dir, 8, 12, pal("white"));
+  } else if (it == "mallet") {
+    // a shipwright's wooden mallet: a short handle, a broad head on top
+    // held low in the hand, its head a block of pale wood
+    if (facing == 3) {
+      d.v(12, 10, 12, Id), d.h(11, 14, 8, Il), d.h(11, 14, 9, I);
+    } else {
+      const int mx = facing == 1 ? 12 : 3, out = facing == 1 ? 1 : -1;
+      d.v(mx, 11, 13, Id);
+      d.h(std::min(mx, mx + 2 * out), std::max(mx, mx + 2 * out), 9, Il);
+      d.h(std::min(mx, mx + 2 * out), std::max(mx, mx + 2 * out), 10, I);
+      d.p(mx + 2 * out, 10, Id);
+    }
   } else if (it == "bamboo") {
     // a green culm with pale joints
     d.v(x, hy, 14, I);
@@ -509,7 +521,7 @@ void item(Pix& d, const Person& p, int facing, int hy) {
   }
 }
 
-void extras(Pix& d, const Person& p, int facing, int hy) {
+void extras(Pix& d, const Person& p, int facing, int hy, int frame_flap) {
   const int top = p.has("child") ? 11 : 9;
   const Rgb G = mid(p.trim), Gd = dark(p.trim);
   if (p.has("scarf")) {
@@ -600,6 +612,44 @@ void extras(Pix& d, const Person& p, int facing, int hy) {
     if (facing != 2) d.p(2, hy + 3, G), d.p(13, hy + 3, Gd);
     else d.p(12, hy + 3, Gd), d.p(13, hy + 4, Gd);
   }
+  if (p.has("burly")) {
+    // broad shoulders: the coat one pixel wider on both sides, thick arms
+    const Rgb C = mid(p.coat), Cl = lite(p.coat), Cd = dark(p.coat), S = mid(p.skin);
+    if (facing == 2) {
+      for (int y = top; y <= top + 2; ++y) d.p(4, y, Cl), d.p(10, y, Cd);
+      d.p(5, top + 3, S), d.p(6, top + 3, S);
+    } else {
+      for (int y = top; y <= top + 2; ++y) d.p(3, y, Cl), d.p(12, y, Cd), d.p(4, y, C), d.p(11, y, C);
+      d.p(3, top + 3, S), d.p(12, top + 3, S);
+    }
+  }
+  if (p.has("lamp")) {
+    // a lamp on the front of the helmet, its light spilling out
+    if (facing == 1) d.h(7, 8, hy, pal("yellow")), d.h(7, 8, hy - 1 < 0 ? 0 : hy - 1, pal("white"));
+    else if (facing == 2) d.p(4, hy, pal("yellow")), d.p(3, hy, pal("white")), d.p(4, hy - 1 < 0 ? 0 : hy - 1, pal("orange"));
+    else d.h(7, 8, hy + 1, pal("ochre"));  // the strap at the back
+  }
+  if (p.has("patches")) {
+    // patched clothes: squares of other cloth, rough stitches
+    const Rgb A = pal("tan"), B = pal("khaki");
+    if (facing == 1) d.p(6, top + 1, A), d.p(9, top + 2, B), d.p(6, 13, B);
+    else if (facing == 2) d.p(7, top + 1, A), d.p(6, top + 2, A), d.p(8, 12, B);
+    else d.p(9, top + 1, A), d.p(6, top + 2, B), d.p(9, 13, A);
+  }
+  if (p.has("shortcape")) {
+    // a short cape over the shoulders, down to the waist, flaring behind
+    const Rgb K = mid(p.cape), Kl = lite(p.cape), Kd = dark(p.cape);
+    if (facing == 1) {
+      d.v(3, top, top + 3, Kl), d.v(12, top, top + 3, Kd), d.h(4, 5, top, K), d.h(10, 11, top, Kd);
+    } else if (facing == 2) {
+      for (int y = top; y <= top + 3; ++y) d.h(9, 10 + (y > top + 1), y, y == top ? K : Kd);
+      if (frame_flap) d.p(12, top + 3, Kd);
+    } else {
+      for (int y = top; y <= top + 3; ++y) d.h(4 - (y > top + 1), 11 + (y > top + 1), y, y == top ? Kl : K);
+      d.v(8, top + 1, top + 3, Kd), d.h(3, 12, top + 4, Kd);
+      if (frame_flap) d.p(3, top + 4, KEY_RGB), d.p(12, top + 5, Kd);
+    }
+  }
   if (p.has("shell") && facing != 1) {
     const Rgb T = mid(p.hat), Td = dark(p.hat);
     if (facing == 3) for (int y = top; y <= top + 3; ++y) d.h(4, 11, y, (y + 1) % 2 ? T : Td);
@@ -621,7 +671,7 @@ Canvas walker(const Person& p, int facing, int frame) {
   else body_down(d, p, frame, true);
   head(d, p, facing, hy, frame);
   hat(d, p, facing, hy);
-  extras(d, p, facing, hy);
+  extras(d, p, facing, hy, frame);
   if (facing != 3) item(d, p, facing, hy);
   pt.outline(false);
   return pt.pic;
