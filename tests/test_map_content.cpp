@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -258,6 +259,49 @@ TEST_F(MapContent, NoPlainGrassTouchesAnotherGround) {
             ADD_FAILURE() << "plain grass at " << x << "," << y << " beside " << at(x + dx, y + dy);
     }
   EXPECT_EQ(seams, 0);
+}
+
+// On the built world, every edge piece of a mountain range, hill country,
+// bamboo grove or snowy pine wood has open ground on exactly the sides its
+// name gives and its own mass on the others, and every inside piece has its
+// mass all round; a piece facing the wrong way shows a band of meadow inside
+// a range or a hard seam at its border.
+TEST_F(MapContent, MassEdgesFaceTheOpenGround) {
+  std::map<int32_t, std::string> name_of;
+  std::ifstream in(std::string(NOVARETH_SOURCE_DIR) + "/content/tiles/tiles.txt");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    int32_t code = 0;
+    std::string name;
+    if (ls >> code >> name) name_of[code] = name;
+  }
+  load_map_file(1);
+  auto at = [&](int32_t x, int32_t y) { return name_of[tile_grid[((x + 399) % 399) * GRID_SIZE + (y + 399) % 399]]; };
+  std::map<std::string, int32_t> placed;
+  int32_t wrong = 0;
+  for (int32_t y = 0; y < 399; ++y)
+    for (int32_t x = 0; x < 399; ++x) {
+      const std::string n = at(x, y);
+      for (const std::string kind : {"mountain", "hills", "bamboo", "snow_pine"}) {
+        std::string sides;
+        if (n == kind + "_range") sides = "";
+        else if (n.rfind(kind + "_edge_", 0) == 0) sides = n.substr(kind.size() + 6);
+        else continue;
+        ++placed[kind];
+        auto mass = [&](int32_t dx, int32_t dy) {
+          const std::string m = at(x + dx, y + dy);
+          return m.rfind(kind, 0) == 0 || (kind == "mountain" && m.rfind("peak", 0) == 0);
+        };
+        const bool open[4] = {!mass(0, -1), !mass(0, 1), !mass(-1, 0), !mass(1, 0)};
+        const char* letters = "nswe";
+        for (int32_t d = 0; d < 4; ++d)
+          if (open[d] != (sides.find(letters[d]) != std::string::npos) && ++wrong <= 5)
+            ADD_FAILURE() << n << " at " << x << "," << y << ": side " << letters[d] << (open[d] ? " open" : " closed");
+      }
+    }
+  EXPECT_EQ(wrong, 0);
+  for (const char* kind : {"mountain", "hills", "snow_pine"}) EXPECT_GT(placed[kind], 20) << kind;
 }
 
 }  // namespace

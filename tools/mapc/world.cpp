@@ -285,6 +285,42 @@ struct World {
     m.tiles.assign(out.begin(), out.end());
   }
 
+  // Mountain ranges, hill country, bamboo groves and snowy pine woods: a
+  // tile with its own kind on all four sides becomes the inside of the mass
+  // (KIND_range, where the table has one); one open side, or two that meet
+  // at a corner, take the edge piece (KIND_edge_n ... _se) whose ground gives
+  // way to the open side; a tile open on opposite sides or on three keeps
+  // its plain picture, which stands on open ground all round.
+  void mass_edges() {
+    std::vector<int> out(m.tiles.begin(), m.tiles.end());
+    for (const char* mass : {"mountain", "hills", "bamboo", "snow_pine"}) {
+      const int plain = code(mass);
+      if (plain <= 0) continue;
+      const std::string kind = mass;
+      auto closed = [&](int c) {
+        auto it = t.by_code.find(c);
+        if (it == t.by_code.end()) return false;
+        const std::string& n = it->second.name;
+        return n.rfind(kind, 0) == 0 || (kind == "mountain" && n.rfind("peak", 0) == 0);
+      };
+      for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+          if (at(x, y) != plain) continue;
+          const bool n = !closed(at(x, y - 1)), s = !closed(at(x, y + 1)), w = !closed(at(x - 1, y)),
+                     e = !closed(at(x + 1, y));
+          const int open = n + s + w + e;
+          const char* side = nullptr;
+          if (open == 0) side = "range";
+          else if (open == 1) side = n ? "n" : s ? "s" : w ? "w" : "e";
+          else if (open == 2) side = n && w ? "nw" : n && e ? "ne" : s && w ? "sw" : s && e ? "se" : nullptr;
+          if (!side) continue;
+          const int v = t.lookup(kind + (std::string(side) == "range" ? "_range" : std::string("_edge_") + side));
+          if (v > 0) out[size_t(y) * GRID + x] = v;
+        }
+    }
+    m.tiles.assign(out.begin(), out.end());
+  }
+
   void shores() {
     const int sea = code("sea"), deep = code("sea_deep");
     std::vector<int> dist(size_t(size) * size, 99);
@@ -420,6 +456,7 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
   w.grounds();
   w.fringes();
   w.forest_edges();
+  w.mass_edges();
   w.shores();
   // Beyond the wrap size the grid repeats the map.
   for (int y = 0; y < GRID; ++y)

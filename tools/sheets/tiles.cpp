@@ -41,11 +41,12 @@ void add_ground_tiles(TileSet& set, const Grids& g) {
   add_cave_extras(set, g);
   add_hall_extras(set, g);
   add_world_lands(set, g);
+  add_world_edges(set, g);
   add_place_tiles(set, g);
 }
 
 Canvas build_map_sheet(const SheetContext& ctx, int n) {
-  if (n < 1 || n > 5) die("no map sheet " + std::to_string(n));
+  if (n < 1 || n > 6) die("no map sheet " + std::to_string(n));
   Grids g;
   for (const char* f : {"tiles_world.txt", "tiles_objects.txt"})
     if (!load_grids(ctx.content + "/pictures/" + f, g)) die(std::string("bad grid file ") + f);
@@ -75,9 +76,21 @@ Canvas build_map_sheet(const SheetContext& ctx, int n) {
     }
     return sheet;
   }
+  if (n == 6) {
+    // The added sheet: codes 769..799 (the rest of the attribute tables) in
+    // rows of six.
+    Canvas sheet(96, 96);
+    for (const Entry& e : read_table(ctx.content + "/tiles/tiles.txt")) {
+      if (e.code < 769) continue;
+      if (e.code > 799) die("tile code out of range: " + e.name);
+      const int t = e.code - 769;
+      sheet.blit(paint(e.name), 16 * (t % 6), 16 * (t / 6), false);
+    }
+    return sheet;
+  }
   Canvas sheet(192, 256);
   for (const Entry& e : read_table(ctx.content + "/tiles/tiles.txt")) {
-    if (e.code < 1 || e.code > 768) die("tile code out of range: " + e.name);
+    if (e.code < 1 || e.code > 799) die("tile code out of range: " + e.name);
     if ((e.code - 1) / 192 + 1 != n) continue;
     const int t = (e.code - 1) % 192;
     const int x = (t < 96 ? 0 : 96) + 16 * (t % 96 % 6), y = 16 * (t % 96 / 6);

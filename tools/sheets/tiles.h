@@ -23,6 +23,8 @@ void add_cave_extras(TileSet& set, const Grids& g);
 void add_hall_extras(TileSet& set, const Grids& g);
 // Ground kinds for shores, roads and icons; animation frames of the world.
 void add_world_lands(TileSet& set, const Grids& g);
+// Edges of mountain ranges, hills, snowy pines and bamboo; the kappa valley's icon.
+void add_world_edges(TileSet& set, const Grids& g);
 // Scenery of every kind of place of the story (tiles_places.cpp).
 void add_place_tiles(TileSet& set, const Grids& g);
 // Every ground tile painter (all of the above but the objects).

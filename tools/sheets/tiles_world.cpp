@@ -1,5 +1,6 @@
 // World-map tiles: ground, water with its shores and rivers, roads and the
 // icons of the places.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -561,4 +562,118 @@ void add_world_tiles(TileSet& set, const Grids& g) {
     recolor(t, pal("moss"), pal("plum"));
     return trees(texture({"plum", "purple", "indigo"}, 28, 8), t, 0, 0);
   };
+}
+
+// Where the world's masses meet open ground: mountain ranges and hill
+// country stand on their own upland ground inside (`mountain_range`,
+// `hills_range`) and give way to meadow in a ragged band on their open sides
+// (`mountain_edge_n` ... `_se`, named like the forest edges by where the open
+// ground lies); bamboo groves do the same with their mossy floor; snowy pine
+// woods thin out toward open snow, a sapling and drifts where the last trees
+// stood. The world compiler places them.
+void add_world_edges(TileSet& set, const Grids& g) {
+  static const char* names[8] = {"n", "s", "w", "e", "nw", "ne", "sw", "se"};
+  static const int sides[8] = {1, 2, 4, 8, 5, 9, 6, 10};  // bits: north south west east
+  // 2: inside the open band, 1: its dithered border, 0: the mass
+  auto band = [](int bits, int x, int y, int widen) {
+    const int reach[4] = {3 + widen + (wobble(x * 2) - 4), 3 + widen + (wobble(x * 2 + 1) - 4),
+                          3 + widen + (wobble(y * 2 + 2) - 4), 3 + widen + (wobble(y * 2 + 3) - 4)};
+    const int depth[4] = {y, 15 - y, x, 15 - x};
+    int v = 0;
+    for (int d = 0; d < 4; ++d)
+      if (bits & (1 << d)) v = std::max(v, depth[d] < reach[d] ? 2 : (depth[d] < reach[d] + 2 ? 1 : 0));
+    return v;
+  };
+  auto open_band = [band](Canvas mass, const Canvas& open, int bits, int widen) {
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const int b = band(bits, x, y, widen);
+        if (b == 2 || (b == 1 && (x + y) % 2 == 0)) mass.set(x, y, open.get(x, y));
+      }
+    return mass;
+  };
+  // upland ground: scrub and stones between the peaks of a range
+  auto upland = [] {
+    Canvas c = texture({"moss", "olive", "khaki", "khaki"}, 31, 4, 40);
+    speckle(c, "ochre", 14, 32);
+    return c;
+  };
+  // the peak without the dark foot line a lone mountain has, so the rows of
+  // a range run into each other without a seam
+  auto peak_on = [](const Canvas& base) {
+    Canvas c = mountain(base, "umber", "brown", "tan", nullptr, false);
+    for (int x = 0; x < 16; ++x) c.set(x, 15, base.get(x, 15));
+    return c;
+  };
+  set["mountain_range"] = [upland, peak_on] { return peak_on(upland()); };
+  // hill country: darker rolling ground with two hills
+  auto rolling = [] { return texture({"moss", "moss", "green", "green"}, 33, 4, 30); };
+  auto hills_on = [](Canvas c) {
+    for (int h = 0; h < 2; ++h) {
+      const int cx = h ? 11 : 4, cy = h ? 12 : 7;
+      for (int y = cy - 4; y <= cy; ++y)
+        for (int x = cx - 5; x <= cx + 5; ++x) {
+          const double d = std::hypot((x - cx) / 5.0, (y - cy) / 4.0);
+          if (d > 1.0) continue;
+          c.set(x, y, d > 0.85 ? pal("moss") : (x < cx ? pal("lime") : pal("green")));
+        }
+      for (int x = cx - 5; x <= cx + 5; ++x) c.set((x + 16) % 16, cy + 1, pal("moss"));
+    }
+    return c;
+  };
+  set["hills_range"] = [rolling, hills_on] { return hills_on(rolling()); };
+  // bamboo: the grove's culms over its mossy floor
+  auto culms = [](Canvas c, int bits) {
+    for (int k = 0; k < 4; ++k) {
+      const int x = 1 + 4 * k + (k % 2);
+      if (((bits & 4) && x < 4) || ((bits & 8) && x > 11)) continue;  // thinned on an open side
+      const int top = (bits & 1) ? 2 + (k % 2) * 2 : 0, bottom = (bits & 2) ? 13 - (k % 2) * 2 : 15;
+      for (int y = top; y <= bottom; ++y) {
+        c.set(x, y, (y + 3 * k) % 6 == 0 ? pal("moss") : pal("lime"));
+        c.set(x + 1, y, (y + 3 * k) % 6 == 0 ? pal("moss") : pal("khaki"));
+      }
+      c.set(x + 2, (5 + 3 * k) % 16, pal("green"));
+      c.set(x + 3 > 15 ? 0 : x + 3, (4 + 3 * k) % 16, pal("green"));
+    }
+    return c;
+  };
+  // snowy pines: the trees of `snow_pine`, a sapling where the wood thins
+  Canvas pine = grid(g, "pine");
+  recolor(pine, pal("lime"), pal("white"));
+  recolor(pine, pal("green"), pal("teal"));
+  Canvas sapling(5, 6);
+  {
+    const char* rows[6] = {"..w..", ".wtm.", ".ttm.", "wttmm", "..u..", "....."};
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 5; ++x) {
+        const char ch = rows[y][x];
+        if (ch != '.') sapling.set(x, y, pal(ch == 'w' ? "white" : ch == 't' ? "teal" : ch == 'm' ? "moss" : "umber"));
+      }
+  }
+  for (int k = 0; k < 8; ++k) {
+    const int bits = sides[k];
+    const std::string side = names[k];
+    set["mountain_edge_" + side] = [=] { return peak_on(open_band(upland(), grass(6), bits, 0)); };
+    set["hills_edge_" + side] = [=] { return hills_on(open_band(rolling(), grass(5), bits, 0)); };
+    set["bamboo_edge_" + side] = [=] {
+      return culms(open_band(texture({"moss", "green", "green"}, 27, 8), grass(5), bits, 0), bits);
+    };
+    set["snow_pine_edge_" + side] = [=] {
+      // the tree nearest an open side gives way to a sapling and a drift
+      Canvas c = snow_ground();
+      const Canvas t = outlined(pine), s = outlined(sapling);
+      const bool keep_a = !(bits & 1) && !(bits & 4);  // the tree at the top left
+      const bool keep_b = !(bits & 2) && !(bits & 8);  // the tree at the bottom right
+      if (keep_a) wrap_blit(c, t, 1, 0);
+      if (keep_b) wrap_blit(c, t, 8, 6);
+      if (!keep_a) wrap_blit(c, s, (bits & 4) ? 4 : 2, (bits & 1) ? 6 : 3);
+      if (!keep_b) wrap_blit(c, s, (bits & 8) ? 8 : 10, (bits & 2) ? 6 : 9);
+      if (!keep_a && !keep_b) wrap_blit(c, t, 4, 2);  // a corner keeps one tree in the middle
+      for (int i = 0; i < 3; ++i) c.set((3 + 5 * i + k) % 16, (11 + 3 * i) % 16, pal("ice"));
+      return c;
+    };
+  }
+  // The kappa valley's own icon: a round pond with reeds and a small hut
+  // on stilts beside it.
+  set["kappa_valley"] = [s = grid(g, "kappa_valley")] { return icon(grass(8), s); };
 }
