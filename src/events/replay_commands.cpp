@@ -6,9 +6,9 @@
 #include "core/frame.h"
 #include "db/items.h"
 #include "db/roster.h"
-#include "db/skills.h"
 #include "events/events.h"
 #include "stats/growth.h"
+#include "stats/point_plan.h"
 #include "stats/stats.h"
 
 int32_t replay_warp(int32_t map, int32_t x, int32_t y) {
@@ -32,9 +32,6 @@ int32_t replay_flag(int32_t flag, int32_t value) {
 
 namespace {
 
-// Casters put their points into INT and DEX, everyone else into STR, VIT and DEX.
-bool caster(int32_t entry) { return entry == 2 || entry == 6 || entry == 10 || entry == 11 || entry == 12; }
-
 // Raises a member to a level as her battles would have: experience level by
 // level (the growth of every statistic and the skills taught on the way),
 // then her status and skill points spent as a player would spend them.
@@ -47,26 +44,7 @@ void raise_to_level(int32_t entry, int32_t level) {
     gain_experience(entry, r.exp_to_next > 0 ? r.exp_to_next : 1);
     if (r.level == before) break;
   }
-  static const int32_t FIGHTER[3] = {STAT_STR, STAT_VIT, STAT_DEX};
-  static const int32_t MAGE[3] = {STAT_INT, STAT_INT, STAT_DEX};
-  const int32_t* plan = caster(entry) ? MAGE : FIGHTER;
-  for (int32_t k = 0; r.status_points > 0; k = k == 2 ? 0 : k + 1) {
-    ++alloc_stat(r, plan[k]);
-    --r.status_points;
-  }
-  int32_t usable[8], count = 0;
-  for (int32_t p = 1; p <= 8; ++p) {
-    const int32_t sl = r.learned_slots[p];
-    if (sl <= 0 || sl >= SKILL_SLOTS) continue;
-    const SkillRecord& sk = skill_ref(r.skill_slot[sl].skill_id);
-    if (sk.base_rate > 0 || sk.ailments[0].ailment > 0) usable[count++] = sl;
-  }
-  for (int32_t i = 0; count > 0 && r.skill_points > 0 && i < 200; ++i) {
-    SkillSlot& sl = r.skill_slot[usable[i % count]];
-    if (sl.skill_level >= 10) continue;
-    ++sl.skill_level;
-    --r.skill_points;
-  }
+  spend_points(entry, default_point_plan(entry));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // novareth-fight: plays real battles headless with the game's battle code and
 // its simple player, many seeds each, and prints how they went.
 //
-//   novareth-fight --troop T --member E:L[:R:LH:B:A[:X1:X2]][/PLAN][+SKILL] ...
+//   novareth-fight --troop T --member E:L[@J][:R:LH:B:A[:X1:X2]][/PLAN][+SKILL] ...
 //                  [--item ID:N ...] [--fights N] [--seed S] [--bg B]
 //   novareth-fight --table FILE [--fights N] [--seed S]
 //   --set mN.FIELD=V / iN.FIELD=V  tries another value in a monster or item row
@@ -10,8 +10,11 @@
 //
 // A table file holds one fight per line:  label troop member... [item...]
 // with members written as above and items iID:N ('#' starts a comment).
-// Members at level L have spent their status points (two a level) on their
-// main statistics and their skill points on their first battle skills.
+// A member E:L@J joined at level J (as the story's recruits do, keeping her
+// level-1 statistics, HP and skills) and has reached level L by experience;
+// without @J she joined at level 1 and every level since has grown her.
+// Her status points (two at the start and two a level gained) go to her main
+// statistics and her skill points round her first battle skills.
 // PLAN names the statistics the points go to in turn, letters S A V I D L
 // (STR AGI VIT INT DEX LUK); without one, casters take INT, INT, DEX and
 // everyone else STR, VIT, DEX. A '+' and a skill id after it (E:L/VS+41)
@@ -38,12 +41,13 @@
 #include "db/skills.h"
 #include "platform/kit.h"
 #include "stats/growth.h"
+#include "stats/point_plan.h"
 #include "stats/stats.h"
 
 namespace {
 
 struct Member {
-  int32_t entry, level, equip[6];
+  int32_t entry, level, joined, equip[6];  // joined: the level she joined at
   bool has_equip;
   std::string plan;  // statistics the points go to in turn; empty = by kind
   int32_t favour;    // skill that takes the skill points first (up to level 10); 0 = none
@@ -66,10 +70,16 @@ bool parse_member(const char* s, Member& m) {
   int32_t v[8] = {};
   int32_t n = 0;
   const char* p = s;
+  m.joined = 1;
   while (*p && *p != '/' && *p != '+' && n < 8) {
     char* end;
     v[n++] = static_cast<int32_t>(std::strtol(p, &end, 10));
     if (end == p) return false;
+    if (n == 2 && *end == '@') {
+      const char* j = end + 1;
+      m.joined = static_cast<int32_t>(std::strtol(j, &end, 10));
+      if (end == j) return false;
+    }
     p = *end == ':' ? end + 1 : end;
     if (*end != ':' && *end != 0 && *end != '/' && *end != '+') return false;
   }
@@ -81,7 +91,7 @@ bool parse_member(const char* s, Member& m) {
       if (!std::strchr("SAVIDL", *p)) return false;
       m.plan.push_back(*p);
     }
-    if (m.plan.empty()) return false;
+    if (m.plan.empty() || m.plan.size() > 8) return false;
   }
   if (*p == '+') {
     char* end;
@@ -94,7 +104,8 @@ bool parse_member(const char* s, Member& m) {
   m.level = v[1];
   m.has_equip = n >= 6;
   for (int32_t i = 0; i < 6; ++i) m.equip[i] = v[2 + i];
-  return m.entry >= 1 && m.entry <= ROSTER_CAST && m.level >= 1 && m.level <= 99;
+  return m.entry >= 1 && m.entry <= ROSTER_CAST && m.level >= 1 && m.level <= 99 && m.joined >= 1 &&
+         m.joined <= m.level;
 }
 
 // --set: one value of a master row changed for this run.
@@ -127,49 +138,29 @@ bool parse_item(const char* s, std::pair<int32_t, int32_t>& it) {
   return std::sscanf(s, "%d:%d", &it.first, &it.second) == 2 && it.first > 0 && it.first < ITEM_COUNT;
 }
 
-// Casters put their points into INT and DEX, everyone else into STR, VIT and DEX.
-bool caster(int32_t entry) { return entry == 2 || entry == 6 || entry == 10 || entry == 11 || entry == 12; }
-
+// A member joins as the story's join does: at her joining level with the new
+// game's statistics, HP and skills. Every level since then comes through
+// experience (growth, skills and points of those levels only), and her
+// points are spent by the plan (or her kind's plan) the way the replay tool
+// spends them.
 void raise_member(const Member& m) {
   const int32_t e = m.entry;
-  join_party(e, 1);
+  join_party(e, m.joined);
   RosterEntry& r = roster[e];
-  r.level = 1;
-  if (r.exp_to_next <= 0) r.exp_to_next = exp_needed(1);
   while (r.level < m.level) {
     const int32_t before = r.level;
     gain_experience(e, r.exp_to_next > 0 ? r.exp_to_next : 1);
     if (r.level == before) break;
   }
-  static const int32_t FIGHTER[3] = {STAT_STR, STAT_VIT, STAT_DEX};
-  static const int32_t MAGE[3] = {STAT_INT, STAT_INT, STAT_DEX};
-  static const char LETTERS[] = "SAVIDL";
-  for (int32_t i = 0; r.status_points > 0; ++i, --r.status_points) {
-    const int32_t stat = m.plan.empty() ? (caster(e) ? MAGE : FIGHTER)[i % 3]
-                                        : static_cast<int32_t>(std::strchr(LETTERS, m.plan[i % m.plan.size()]) - LETTERS);
-    ++alloc_stat(r, stat);
+  PointPlan plan = default_point_plan(e);
+  if (!m.plan.empty()) {
+    static const char LETTERS[] = "SAVIDL";
+    plan.count = static_cast<int32_t>(m.plan.size());
+    for (int32_t i = 0; i < plan.count; ++i)
+      plan.stats[i] = static_cast<int32_t>(std::strchr(LETTERS, m.plan[static_cast<size_t>(i)]) - LETTERS);
   }
-  // Skill points go round the first battle skills that do something.
-  int32_t usable[8], count = 0;
-  for (int32_t p = 1; p <= 8; ++p) {
-    const int32_t sl = r.learned_slots[p];
-    if (sl <= 0 || sl >= SKILL_SLOTS) continue;
-    const SkillRecord& s = skill_ref(r.skill_slot[sl].skill_id);
-    if (s.base_rate > 0 || s.ailments[0].ailment > 0) usable[count++] = sl;
-  }
-  for (int32_t p = 1; m.favour > 0 && p <= 29; ++p) {
-    const int32_t sl = r.learned_slots[p];
-    if (sl <= 0 || sl >= SKILL_SLOTS || r.skill_slot[sl].skill_id != m.favour) continue;
-    SkillSlot& s = r.skill_slot[sl];
-    while (r.skill_points > 0 && s.skill_level < 10) ++s.skill_level, --r.skill_points;
-    break;
-  }
-  for (int32_t i = 0; count > 0 && r.skill_points > 0 && i < 200; ++i) {
-    SkillSlot& s = r.skill_slot[usable[i % count]];
-    if (s.skill_level >= 10) continue;
-    ++s.skill_level;
-    --r.skill_points;
-  }
+  plan.favour = m.favour;
+  spend_points(e, plan);
   if (m.has_equip) {
     set_equipment(e, m.equip[0], m.equip[1], m.equip[2], m.equip[3]);
     r.equip[EQUIP_ACCESSORY1] = m.equip[4];
@@ -288,7 +279,7 @@ bool read_table(const char* path, std::vector<Fight>& out) {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: novareth-fight --troop T --member E:L[:R:LH:B:A[:X1:X2]][/PLAN][+SKILL] ...\n"
+               "usage: novareth-fight --troop T --member E:L[@J][:R:LH:B:A[:X1:X2]][/PLAN][+SKILL] ...\n"
                "                      [--item ID:N ...] [--fights N] [--seed S] [--bg B]\n"
                "       novareth-fight --table FILE [--fights N] [--seed S]\n");
   return 2;
