@@ -76,6 +76,7 @@ TEST_F(FieldDraw, GroundWrapsAtTheLeftEdge) {
 
 TEST_F(FieldDraw, FirstFrameOfAStepShowsEverythingSixteenPixelsBack) {
   tile_grid[50 * GRID_SIZE + 50] = 9;  // the party's tile
+  map_state.map_number = WORLD_MAP;
   map_state.ship_state = 1;
   map_state.ship_x = 52;
   map_state.ship_y = 50;
@@ -91,6 +92,10 @@ TEST_F(FieldDraw, FirstFrameOfAStepShowsEverythingSixteenPixelsBack) {
   EXPECT_EQ(draws_of(5009)[0].x, 144);
   EXPECT_EQ(draws_of(481)[0].x, (52 - 50 + 9) * 16 - 8);
   EXPECT_EQ(event_table[3].screen_x, (53 - 50 + 9) * 16);
+  // The parked ship belongs to the world map: inside a place it is not drawn.
+  map_state.map_number = 3;
+  draw();
+  EXPECT_EQ(draws_of(481).size(), 0u);
 }
 
 TEST_F(FieldDraw, WalkingSlotShowsItsFramesAndLagsBehindItsTile) {

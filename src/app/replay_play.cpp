@@ -64,13 +64,21 @@ bool answer_event_screens() {
 
 bool open_for_walking(int32_t x, int32_t y) {
   const int32_t t = tile_at(x, y);
-  if (t < 0 || t >= TILE_CODES || tile_passability[t] != PASS_OPEN) return false;
+  if (t < 0 || t >= TILE_CODES) return false;
+  const bool goal = x == g_play.x && y == g_play.y;
+  // Aboard, the ship sails the water and puts in only at the goal itself
+  // (a step onto land leaves the ship there); on foot only open ground.
+  if (map_state.ship_state == 2) {
+    if (tile_passability[t] != PASS_WATER && !(goal && tile_passability[t] == PASS_OPEN)) return false;
+  } else if (tile_passability[t] != PASS_OPEN) {
+    return false;
+  }
   for (int32_t i = 1; i < SLOT_COUNT; ++i) {
     const EventSlot& s = event_table[i];
     if (s.active != 1 || s.x != x || s.y != y) continue;
     if (s.walk_on == 0) return false;
     // Step-on tiles (warps, guards) only as the goal itself.
-    if (s.trigger == TRIGGER_TOUCH && !(x == g_play.x && y == g_play.y)) return false;
+    if (s.trigger == TRIGGER_TOUCH && !goal) return false;
   }
   return true;
 }

@@ -30,6 +30,16 @@ int32_t replay_flag(int32_t flag, int32_t value) {
   return 0;
 }
 
+int32_t replay_ship(int32_t x, int32_t y, int32_t state) {
+  if (scene_no != SCENE_FIELD || state < 0 || state > 2 || x < 0 || y < 0 || x >= map_size || y >= map_size)
+    return -1;
+  if (state == 2 && replay_warp(WORLD_MAP, x, y) != 0) return -1;
+  map_state.ship_state = state;
+  map_state.ship_x = x;
+  map_state.ship_y = y;
+  return 0;
+}
+
 namespace {
 
 // Raises a member to a level as her battles would have: experience level by

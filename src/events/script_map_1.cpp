@@ -10,10 +10,10 @@ constexpr int32_t MAP_HOUSE = 3, MAP_VILLAGE = 4, MAP_VILLAGE_FALLEN = 14, MAP_C
 constexpr int32_t UNDERWORLD_ROAD_ENTRANCE = 111, BAMBOO_FOREST_ENTRANCE = 113, SOUTH_BRIDGE_THORNS = 114;
 constexpr int32_t MAP_UNDERWORLD_ROAD = 11, MAP_BAMBOO_FOREST = 13;
 
-// Black thorns close the south bridge until Homura burns them; the party
-// steps back the way it came.
-void south_bridge_thorns() {
-  tell({"くろい　いばらが　はしを　ふさいでいる……"});
+// A guard tile on a road: its message, then the party steps back the way
+// it came.
+void turned_back(const char* text) {
+  tell({text});
   const int32_t back = map_state.facing == DIR_UP     ? DIR_DOWN
                        : map_state.facing == DIR_DOWN ? DIR_UP
                        : map_state.facing == DIR_LEFT ? DIR_RIGHT
@@ -22,10 +22,17 @@ void south_bridge_thorns() {
   end_event();
 }
 
+// Black thorns close the south bridge until Homura burns them.
+void south_bridge_thorns() { turned_back("くろい　いばらが　はしを　ふさいでいる……"); }
+
 // The kappa valley, the great rock cave's two mouths and the lakeside village.
 constexpr int32_t KAPPA_VALLEY_ENTRANCE = 4, ROCK_CAVE_WEST_ENTRANCE = 5, ROCK_CAVE_EAST_ENTRANCE = 6,
                   LAKE_VILLAGE_ENTRANCE = 7;
 constexpr int32_t MAP_KAPPA_VALLEY = 6, MAP_ROCK_CAVE = 7, MAP_LAKE_VILLAGE = 8;
+
+// The feathered serpent's gale holds the pass into the temple town's basin
+// until the serpent is calmed.
+void serpent_gale() { turned_back("すさまじい　かぜで　すすめない！！"); }
 
 }  // namespace
 
@@ -64,4 +71,12 @@ void script_map_1() {
             ";　　　　　　　　　　おおいわのどうくつ");
   warp_tile(LAKE_VILLAGE_ENTRANCE, M1_LAKE_VILLAGE, MAP_LAKE_VILLAGE, M8_ENTRY, FX_SPLIT, FX_OPEN, 1,
             ";　　　　　　　　　　　　こはんのむら");
+
+  // Chapter 3 on the world map: the serpent's gale on the pass into the
+  // temple town's basin (slot 115; slots 116-118 and 120-126 are kept for
+  // the world's chapter-3 events).
+  {
+    constexpr int32_t SERPENT_GALE_SLOT = 115;
+    if (step_tile(SERPENT_GALE_SLOT, M1_SERPENT_GALE, !flag(FLAG_GALE_STILLED))) serpent_gale();
+  }
 }

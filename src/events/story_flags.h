@@ -42,6 +42,8 @@ constexpr int32_t FLAG_AMANE_JOINED = 20;       // Amane (entry 4) has joined at
 constexpr int32_t FLAG_MIZUHA_JOINED = 11;      // Mizuha (entry 3) has joined; the great rock can be blasted
 constexpr int32_t FLAG_THORN_WALL = 23;         // black thorns shut the rock cave's west mouth; the wounded villager carried east
 constexpr int32_t CHEST_ROCK_CAVE = 1007;       // great rock cave: マント
+// Map 1, the world map in chapter 3 (the flags are set on their own maps).
+constexpr int32_t FLAG_GALE_STILLED = 43;       // the feathered serpent stills its gale: the road to the temple town opens
 
 // Chests.
 constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ

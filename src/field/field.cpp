@@ -64,7 +64,7 @@ void act_on_z() {
     return;
   }
   check_talk();
-  if (m.party_x == m.airship_x && m.party_y == m.airship_y && m.airship_state == 1) {
+  if (m.party_x == m.airship_x && m.party_y == m.airship_y && m.airship_state == 1 && m.map_number == WORLD_MAP) {
     m.airship_state = 2;
     m.airship_transition = 1;
   }
@@ -156,9 +156,9 @@ void field_scene() {
       }
     }
     move_airship_altitude();
-    // Only a parked ship is boarded, and only on foot.
-    if (m.ship_state == 1 && m.airship_state != 2 && m.party_x == m.ship_x && m.party_y == m.ship_y &&
-        m.step_remaining == 0)
+    // Only a parked ship is boarded, only on foot and only on the world map.
+    if (m.ship_state == 1 && m.airship_state != 2 && m.map_number == WORLD_MAP && m.party_x == m.ship_x &&
+        m.party_y == m.ship_y && m.step_remaining == 0)
       m.ship_state = 2;
     last_advance = advance_step();
     if (slot_with_trigger_under_party()) {

@@ -60,6 +60,15 @@ const ZoneRow ZONES[] = {
     // the troops of the kappa valley road on the ground they are met on.
     {38, {4, {11, 12, 13, 14}, TERRAIN_BACKGROUND, 9}},
     {39, {8, {33, 34, 35, 36, 37, 38, 39, 40}, 2, 9}},  // zone 15's troops in the bamboo forest
+    // Chapter 3 on the world map, each on the ground it is met on: the
+    // temple plains beyond the south bridge (zone 18's troops but the
+    // armoured turtle 52, which a party just over the bridge cannot yet
+    // beat reliably), the temple town's basin, the coasts the ship reaches
+    // and the road to the old mine (zone 20's), and the sky basin (zone
+    // 24's, under the sky mountain's clouds).
+    {40, {3, {49, 50, 51}, TERRAIN_BACKGROUND, 9}},
+    {41, {4, {58, 59, 60, 61}, TERRAIN_BACKGROUND, 9}},
+    {42, {4, {66, 67, 68, 69}, 17, 9}},
     {99, {4, {62, 62, 63, 64}, 3, 9}},
 };
 

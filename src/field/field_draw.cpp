@@ -128,6 +128,7 @@ void draw_parked_vehicles() {
   int32_t dx, dy;
   scroll_offset(dx, dy);
   const MapState& m = map_state;
+  if (m.map_number != WORLD_MAP) return;
   if (m.ship_state == 1)
     draw_cell(1, CELL_SHIP, (m.ship_x - m.party_x + 9) * 16 + dx - 8, (m.ship_y - m.party_y + 7) * 16 + dy - 8);
   if (m.airship_state == 1)

@@ -25,6 +25,8 @@ void dump_field(DumpSink& sink) {
   sink.add("flags", flags);
   sink.add_int("step", m.step_remaining);
   sink.add_int("ship", m.ship_state);
+  sink.add_int("ship_x", m.ship_x);
+  sink.add_int("ship_y", m.ship_y);
   sink.add_int("airship", m.airship_state);
   sink.add_int("altitude", m.airship_altitude);
   sink.add_int("event", current_event);

@@ -133,7 +133,8 @@ int32_t zone_at(int32_t x, int32_t y) {
 int32_t tile_blocked(int32_t x, int32_t y) {
   MapState& m = map_state;
   // The parked ship's tile can be walked onto (to board it) from the shore.
-  if (m.ship_state == 1 && m.airship_state != 2 && x == m.ship_x && y == m.ship_y) return 0;
+  if (m.ship_state == 1 && m.airship_state != 2 && m.map_number == WORLD_MAP && x == m.ship_x && y == m.ship_y)
+    return 0;
   const int32_t i = grid_index(x, y);
   if (i < 0) return 1;
   const int32_t t = tile_grid[i];

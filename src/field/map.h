@@ -26,6 +26,9 @@ constexpr int32_t MAPFILE_ATTR_BYTES = MAPFILE_TERRAIN_OFFSET + 4 * TILE_CODES; 
 constexpr int32_t PASS_OPEN = 0;
 constexpr int32_t PASS_WATER = 2;
 constexpr int32_t TERRAIN_NO_FLYING = 4;  // the flying ship cannot pass over it
+// The ship and the flying ship stand on the world map only: a parked vehicle
+// is drawn, entered and boarded there and nowhere else.
+constexpr int32_t WORLD_MAP = 1;
 
 // Directions everywhere: 1 down, 2 left, 3 up, 4 right.
 constexpr int32_t DIR_DOWN = 1, DIR_LEFT = 2, DIR_UP = 3, DIR_RIGHT = 4;

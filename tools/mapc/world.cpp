@@ -6,6 +6,11 @@
 //   scatter BASE EXTRA PERCENT     sprinkle EXTRA over BASE in small clumps
 //   rect TILE X1 Y1 X2 Y2          fill a rectangle (inclusive)
 //   disc TILE X Y R                fill a disc
+//   ridge TILE R X Y X Y ...       a band along a line through the points:
+//                                  a disc of radius R - 1 .. R + 1 (a slow
+//                                  noise picks it) round every cell of the
+//                                  4-connected line, so a ridge of
+//                                  mountains or a strait of sea has no gap
 //   river X Y X Y ...              a river through the points (4-connected);
 //                                  its pieces are chosen by its neighbours
 //   road X Y X Y ...               a road; over a river it becomes a bridge
@@ -17,6 +22,7 @@
 // that ground is the most common land next to the tile, that variant is
 // used (a shore on a snowfield, a road over ash, a cave icon on sand).
 //   point NAME X Y                 a point
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -409,7 +415,7 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
     std::vector<int> n;
     const size_t first_num = v[0] == "scatter" || v[0] == "site" ? 3
                              : v[0] == "river" || v[0] == "road"  ? 1
-                                                                  : 2;
+                                                                  : 2;  // rect, disc, ridge, tile, point
     for (size_t i = first_num; i < v.size(); ++i) {
       int k;
       if (!to_int(v[i], k)) return bad("number expected");
@@ -435,6 +441,14 @@ bool build_world(const std::vector<std::string>& coarse, int scale, int size,
       for (int y = -n[2]; y <= n[2]; ++y)
         for (int x = -n[2]; x <= n[2]; ++x)
           if (x * x + y * y <= n[2] * n[2] + n[2]) w.at(n[0] + x, n[1] + y) = a;
+    } else if (v[0] == "ridge" && n.size() >= 5 && n.size() % 2 == 1 && n[0] >= 1 && tile(v[1], a)) {
+      const std::vector<int> pts(n.begin() + 1, n.end());
+      for (auto [cx, cy] : World::path(pts)) {
+        const int r = std::max(1, n[0] + int(std::lround(1.4 * noise(cx, cy, 9, 11))));
+        for (int y = -r; y <= r; ++y)
+          for (int x = -r; x <= r; ++x)
+            if (x * x + y * y <= r * r + r) w.at(cx + x, cy + y) = a;
+      }
     } else if (v[0] == "tile" && n.size() == 2 && tile(v[1], a)) {
       w.at(n[0], n[1]) = a;
     } else if ((v[0] == "river" || v[0] == "road") && n.size() >= 4 && n.size() % 2 == 0) {
