@@ -75,7 +75,7 @@ TEST_F(SceneryArt, MovingTilesCycleThroughEveryNamedFrame) {
       if (code != codes.at(base)) EXPECT_GT(differing(5000 + codes.at(base), 5000 + code), 4) << "frame " << code;
   }
   // And nothing moves that the table does not name.
-  for (int32_t code = 1; code <= 768; ++code) {
+  for (int32_t code = 1; code <= 799; ++code) {
     bool moves = false;
     for (int32_t f = 0; f < 60; ++f) moves |= ground_cell(code, f) != 5000 + code;
     if (!moves) continue;
@@ -91,6 +91,8 @@ TEST_F(SceneryArt, StillTilesAndOddCountersDrawTheirOwnCell) {
     EXPECT_EQ(ground_cell(codes.at("grass"), f), 5000 + codes.at("grass"));
     EXPECT_EQ(ground_cell(0, f), 5000);
     EXPECT_EQ(ground_cell(768, f), 5768);
+    EXPECT_EQ(ground_cell(769, f), 5769);  // the added sheet, past the table of moving tiles
+    EXPECT_EQ(ground_cell(799, f), 5799);
   }
   // A frame counter out of the usual range still picks one of the pictures.
   const int32_t sea = codes.at("sea");

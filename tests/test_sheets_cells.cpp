@@ -97,7 +97,7 @@ TEST_F(SheetCells, EveryListedTileIsAnOpaqueGroundPicture) {
   ASSERT_GT(tiles.size(), 150u);
   for (const Tile& t : tiles) {
     ASSERT_GE(t.code, 1);
-    ASSERT_LE(t.code, 768);
+    ASSERT_LE(t.code, 799);  // the last code the attribute tables cover (the added sheet holds 769..799)
     SCOPED_TRACE(t.name);
     expect_cell(5000 + t.code, 16, 16, CellRange::OPAQUE);
   }

@@ -405,13 +405,15 @@ void red_minstrel(Painter& pt, const MonsterLook& s) {
   }
 }
 
-// そらの　はおう (128×128 box): a great storm bird standing on a crag, both
-// wings raised, a hooked beak and a swept crest, lightning crackling from
-// its wing tips.
+// そらの　はおう (128×128 box): a great storm eagle perched on a crag, both
+// wings raised, a white head with a swept crest and a hooked beak, dark
+// storm-blue plumage barred with pale feathers, lightning crackling from its
+// wing tips.
 void storm_tyrant(Painter& pt, const MonsterLook& s) {
-  const Ramp body = s.r("body", "sky,blue,indigo"), far = s.r("far", "blue,indigo,night");
-  const Ramp breast = s.r("breast", "white,ice,silver"), tip = s.r("tip", "ice,sky,blue");
-  const Ramp beak = s.r("beak", "yellow,orange,brown"), crest = s.r("crest", "white,ice,cyan");
+  const Ramp body = s.r("body", "blue,indigo,night"), far = s.r("far", "indigo,night");
+  const Ramp wingr = s.r("wing", "sky,blue,indigo"), tip = s.r("tip", "ice,sky,blue");
+  const Ramp head = s.r("head", "white,ice,silver"), beak = s.r("beak", "yellow,orange,brown");
+  const Ramp crest = s.r("crest", "white,ice,cyan"), tail = s.r("tail", "white,ice,silver");
   const Ramp leg = ramp("yellow,ochre"), claw = ramp("ash,slate,night"), rock = ramp("grey,stone,ash,slate");
   const Ramp bolt = ramp("white,yellow");
   // one wing: flight feathers fanning out from the arm, tipped pale
@@ -426,57 +428,57 @@ void storm_tyrant(Painter& pt, const MonsterLook& s) {
       quill(pt, m.x, m.y, e.x, e.y, 6, tip);
       pt.new_part();
     }
-    pt.stroke(sh.x, sh.y, wr.x, wr.y, 9, r);  // the arm and its coverts
+    pt.stroke(sh.x, sh.y, wr.x, wr.y, 10, r);  // the arm and its coverts
     pt.new_part();
   };
   // the far wing, raised high behind
-  wing({78, 52}, {104, 10}, -30, 75, 22, 30, far);
-  // the tail: long feathers fanning down behind
+  wing({80, 50}, {108, 8}, -30, 75, 22, 32, far);
+  // the white tail fanning down behind
   for (int k = 0; k < 5; ++k) {
-    const Pt e = toward(84, 84, -20 - k * 9.f, 38 - k * 2.f);
-    quill(pt, 84, 84, e.x, e.y, 9, k % 2 ? far : body);
+    const Pt e = toward(82, 88, -35 - k * 9.f, 34 - k * 2.f);
+    quill(pt, 82, 88, e.x, e.y, 9, tail);
     pt.new_part();
   }
   // the crag it grips
   pt.poly({{30, 128}, {40, 112}, {58, 106}, {80, 110}, {96, 128}}, rock);
   pt.new_part();
-  // legs and talons
-  pt.stroke(56, 88, 52, 108, 6, leg), pt.stroke(70, 90, 72, 108, 6, leg);
+  // legs feathered to the ankle, yellow feet, black talons
+  pt.stroke(58, 86, 56, 104, 9, body), pt.stroke(70, 88, 72, 104, 9, far);
   pt.new_part();
-  for (float fx : {52.f, 72.f}) {
+  pt.stroke(56, 102, 54, 108, 5, leg), pt.stroke(72, 102, 73, 108, 5, leg);
+  pt.new_part();
+  for (float fx : {54.f, 73.f}) {
     pt.stroke(fx, 108, fx - 8, 112, 3, claw), pt.stroke(fx, 108, fx - 2, 114, 3, claw), pt.stroke(fx, 108, fx + 6, 112, 3, claw);
   }
   pt.new_part();
-  // the body, leaning forward, a pale breast
-  tilted(pt, 64, 74, 26, 19, -28, body);
+  // the body, upright as it perches, barred with pale feathers
+  tilted(pt, 64, 72, 20, 24, -18, body);
   pt.new_part();
-  tilted(pt, 50, 76, 13, 17, -20, breast);
+  for (int k = 0; k < 5; ++k)
+    for (int j = 0; j < 3; ++j) pt.line(50 + j * 6.f + k, 62 + k * 6.f, 53 + j * 6.f + k, 64 + k * 6.f, pal("sky"));
+  // the white neck and head thrust toward the party
+  pt.stroke(54, 58, 42, 44, 16, head);
   pt.new_part();
-  for (int k = 0; k < 4; ++k) pt.line(44 + k * 3.f, 70 + k * 4.f, 50 + k * 3.f, 70 + k * 4.f, pal("silver"));
-  // the neck and head thrust toward the party
-  pt.stroke(54, 62, 40, 44, 18, body);
-  pt.new_part();
-  // the crest swept back
+  // the crest swept back off the crown
   for (int k = 0; k < 4; ++k) {
-    const Pt e = toward(44, 34, 150 - 180 + 20 + k * 12.f, 22 - k * 2.f);
-    quill(pt, 44, 34, e.x, e.y, 5, crest);
+    const Pt e = toward(44, 34, -10 + k * 12.f, 22 - k * 2.f);
+    quill(pt, 42, 34, e.x, e.y, 5, crest);
   }
   pt.new_part();
-  pt.ellipse(36, 40, 12, 11, body);
+  tilted(pt, 36, 39, 12, 9.5f, -10, head);
   pt.new_part();
-  pt.ellipse(40, 46, 7, 5, breast);
+  // the hooked beak, half open in a scream
+  pt.poly({{28, 33}, {18, 34}, {11, 38}, {9, 45}, {13, 42}, {18, 40}, {28, 41}}, beak);
   pt.new_part();
-  // the hooked beak, open in a scream
-  pt.poly({{26, 34}, {14, 36}, {8, 42}, {10, 46}, {14, 41}, {26, 42}}, beak);
+  pt.poly({{27, 43}, {17, 44}, {21, 47}, {28, 46}}, beak);
   pt.new_part();
-  pt.poly({{26, 44}, {14, 46}, {18, 49}, {27, 48}}, beak);
-  pt.new_part();
-  pt.put(9, 45, pal("brown"));
-  eye(pt, 32, 37, 3.2f, pal("yellow"));
-  pt.line(27, 33, 37, 35, OUTLINE);  // a fierce brow
+  pt.put(10, 44, pal("brown"));
+  eye(pt, 31, 36, 2.8f, pal("yellow"));
+  pt.line(26, 32, 36, 34, OUTLINE);  // a fierce brow
+  pt.line(26, 33, 35, 35, OUTLINE);
   pt.new_part();
   // the near wing, raised in front
-  wing({64, 58}, {84, 14}, -45, 60, 26, 34, body);
+  wing({66, 56}, {86, 12}, -45, 60, 26, 36, wingr);
   // lightning crackling from the wing tips
   auto zig = [&](std::vector<Pt> p) {
     for (size_t i = 0; i + 1 < p.size(); ++i) pt.stroke(p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, 2.2f, bolt);
@@ -485,4 +487,188 @@ void storm_tyrant(Painter& pt, const MonsterLook& s) {
   zig({{116, 4}, {120, 16}, {114, 18}, {124, 34}});
   zig({{96, 2}, {90, 12}, {96, 14}, {88, 26}});
   zig({{20, 12}, {14, 20}, {20, 22}, {12, 30}});
+}
+
+// --- later bosses with painters of their own --------------------------------
+
+// くろの　ふたご / しろの　ふたご (96×96 box): two small girls of the night
+// side, alike and opposite. ヨル (who=night) in black and violet holds her
+// ember up before her; アサ (who=day) in white and gold holds hers to her
+// chest. Long hair, a short cape, a ribbon in the hair.
+void night_twin(Painter& pt, const MonsterLook& s) {
+  const bool night = s.get("who", "night") == "night";
+  const Ramp hair = night ? ramp("ash,slate,night") : ramp("white,ice,silver");
+  const Ramp dress = night ? ramp("ash,slate,night") : ramp("white,ice,silver");
+  const Ramp cape = night ? ramp("purple,plum,night") : ramp("sky,blue,indigo");
+  const Ramp trim = night ? ramp("pink,purple,plum") : ramp("yellow,orange,brown");
+  const Ramp legs = night ? ramp("plum,night") : ramp("ice,silver");
+  const Ramp ember = night ? ramp("pink,purple,plum") : ramp("white,yellow,orange");
+  const Ramp skin = ramp("white,skin,tan");
+  const Rgb iris = pal(night ? "red" : "sky");
+  // the cape and the long hair behind
+  pt.poly({{40, 40}, {58, 40}, {68, 80}, {32, 80}}, cape);
+  pt.new_part();
+  pt.poly({{36, 24}, {60, 22}, {64, 58}, {56, 66}, {48, 60}, {40, 66}, {34, 56}}, hair);
+  pt.new_part();
+  // short legs, little shoes
+  pt.stroke(44, 74, 43, 90, 4.5f, legs), pt.stroke(52, 74, 53, 90, 4.5f, legs);
+  pt.new_part();
+  pt.ellipse(41, 92, 4, 2.5f, trim), pt.ellipse(54, 92, 4, 2.5f, trim);
+  pt.new_part();
+  // the dress, a band of trim at the hem and the collar
+  pt.poly({{40, 40}, {56, 40}, {60, 60}, {66, 78}, {30, 78}, {36, 60}}, dress);
+  pt.new_part();
+  pt.poly({{30, 74}, {66, 74}, {67, 79}, {29, 79}}, trim);
+  pt.poly({{42, 40}, {54, 40}, {48, 46}}, trim);
+  pt.new_part();
+  // the head, the fringe, a ribbon
+  face(pt, 47, 30, 9, skin, iris, 0);
+  pt.poly({{37, 29}, {38, 21}, {46, 17}, {56, 19}, {59, 28}, {54, 23}, {46, 23}, {41, 27}}, hair);
+  pt.new_part();
+  pt.poly({{57, 18}, {64, 13}, {63, 21}}, trim), pt.poly({{57, 18}, {61, 24}, {55, 24}}, trim);
+  pt.new_part();
+  // the arms and the ember
+  if (night) {
+    pt.stroke(41, 44, 31, 44, 4.5f, dress), pt.stroke(55, 44, 34, 48, 4.5f, dress);
+    pt.new_part();
+    pt.ellipse(30, 44, 2.5f, 2.5f, skin), pt.ellipse(33, 48, 2.5f, 2.5f, skin);
+    pt.new_part();
+    pt.ellipse(27, 36, 7, 7, ember);
+    pt.new_part();
+    pt.poly({{22, 34}, {25, 24}, {27, 30}, {30, 22}, {32, 34}}, ember);
+    pt.new_part();
+    pt.ellipse(27, 37, 2.5f, 2.5f, ramp("white,pink"));
+  } else {
+    pt.stroke(41, 44, 42, 54, 4.5f, dress), pt.stroke(55, 44, 48, 56, 4.5f, dress);
+    pt.new_part();
+    pt.ellipse(44, 56, 6, 6, ember);
+    pt.new_part();
+    pt.ellipse(42, 57, 2.5f, 2.5f, skin), pt.ellipse(48, 57, 2.5f, 2.5f, skin);
+    pt.new_part();
+    pt.ellipse(43, 54, 2, 2, ramp("white"));
+  }
+  pt.new_part();
+  for (Pt p : std::vector<Pt>{{16, 24}, {20, 52}, {34, 14}, {70, 30}}) pt.put(p.x, p.y, ember.at(0));
+}
+
+// てんかいの　もんばん (128×128 box): the heavens' gatekeeper, tall in white
+// and gold plate with great white wings spread behind, a closed helm with a
+// gold plume and a glowing slit, a tall shield bearing the sun, a halberd.
+void heaven_gatekeeper(Painter& pt, const MonsterLook& s) {
+  const Ramp plate = s.r("plate", "white,ice,silver"), gold = s.r("gold", "yellow,orange,brown");
+  const Ramp wingr = s.r("wing", "white,ice,silver"), far = ramp("ice,silver,grey");
+  const Ramp steel = ramp("white,silver,stone"), glow = ramp("white,cyan,sky");
+  // the wings, spread high behind
+  for (int k = 0; k < 7; ++k) {
+    const Pt e = toward(80, 46, 15 + k * 13.f, 34 + k * 3.f);
+    quill(pt, 80, 46, e.x, e.y, 11, far);
+  }
+  pt.new_part();
+  for (int k = 0; k < 7; ++k) {
+    const Pt e = toward(52, 46, 95 + k * 13.f, 32 + (6 - k) * 3.f);
+    quill(pt, 52, 46, e.x, e.y, 11, wingr);
+  }
+  pt.new_part();
+  // the halberd held upright in the far hand
+  pt.stroke(90, 12, 88, 124, 3.5f, gold);
+  pt.new_part();
+  pt.poly({{90, 0}, {94, 12}, {90, 22}, {86, 12}}, steel);
+  pt.poly({{91, 14}, {102, 10}, {104, 22}, {91, 24}}, steel);
+  pt.new_part();
+  // armoured legs and sabatons
+  pt.stroke(58, 84, 54, 118, 11, plate), pt.stroke(72, 84, 76, 118, 11, far);
+  pt.new_part();
+  pt.poly({{46, 116}, {60, 116}, {60, 124}, {44, 124}}, gold), pt.poly({{70, 116}, {84, 116}, {84, 124}, {70, 124}}, gold);
+  pt.new_part();
+  // a gold skirt of plates, the breastplate with a gold cross
+  pt.poly({{50, 76}, {82, 76}, {88, 100}, {44, 100}}, gold);
+  pt.new_part();
+  pt.line(56, 78, 52, 99, pal("brown")), pt.line(66, 78, 66, 99, pal("brown")), pt.line(76, 78, 80, 99, pal("brown"));
+  pt.poly({{50, 42}, {82, 42}, {80, 78}, {52, 78}}, plate);
+  pt.new_part();
+  pt.rect(64, 46, 4, 28, gold), pt.rect(56, 54, 20, 4, gold);
+  pt.new_part();
+  pt.ellipse(84, 46, 8, 7, gold);  // the far pauldron and arm on the haft
+  pt.stroke(86, 50, 88, 66, 8, far);
+  pt.new_part();
+  pt.ellipse(88, 68, 4, 4, gold);
+  pt.new_part();
+  // the helm: closed, a glowing slit, a gold crest and plume
+  pt.ellipse(66, 30, 12, 13, plate);
+  pt.new_part();
+  pt.poly({{54, 28}, {66, 28}, {66, 32}, {54, 32}}, flat(pal("night")));
+  pt.new_part();
+  pt.poly({{55, 29}, {64, 29}, {64, 31}, {55, 31}}, glow);
+  pt.new_part();
+  pt.poly({{60, 18}, {72, 16}, {94, 6}, {84, 20}, {74, 22}}, gold);
+  pt.new_part();
+  tilted(pt, 66, 8, 10, 2, 0, gold);  // a halo of gold over the helm
+  pt.new_part();
+  // the near pauldron and the tall shield bearing the sun
+  pt.ellipse(50, 46, 9, 8, gold);
+  pt.new_part();
+  pt.poly({{30, 52}, {54, 50}, {54, 90}, {42, 106}, {30, 90}}, plate);
+  pt.new_part();
+  pt.line(30, 52, 54, 50, pal("orange")), pt.line(54, 50, 54, 90, pal("orange"));
+  pt.line(30, 52, 30, 90, pal("orange"));
+  pt.ellipse(42, 74, 7, 7, gold);
+  pt.new_part();
+  for (int k = 0; k < 8; ++k) {
+    const Pt a = toward(42, 74, k * 45.f, 9), b = toward(42, 74, k * 45.f, 13);
+    pt.line(a.x, a.y, b.x, b.y, pal("yellow"));
+  }
+}
+
+// まかいの　きし ザイラ (96×96 box): the demon world's knight, a woman in
+// black plate trimmed crimson, long silver hair streaming, a crimson cape,
+// a great sword raised toward the party. who=return is her second coming:
+// the blade black, a violet aura about her.
+void demon_knight(Painter& pt, const MonsterLook& s) {
+  const bool again = s.get("who", "") == "return";
+  const Ramp plate = s.r("plate", "ash,slate,night"), trim = s.r("trim", "rose,red,plum");
+  const Ramp cape = s.r("cape", "red,plum,night"), hair = ramp("white,ice,silver");
+  const Ramp blade = again ? ramp("purple,plum,night") : ramp("white,silver,stone");
+  const Ramp skin = ramp("white,skin,tan");
+  if (again) {
+    tilted(pt, 52, 56, 36, 40, 0, ramp("purple,plum"));  // the aura
+    pt.new_part();
+  }
+  // the cape behind, swept back
+  pt.poly({{50, 30}, {64, 32}, {88, 84}, {80, 94}, {62, 88}, {52, 60}}, cape);
+  pt.new_part();
+  // long silver hair streaming back
+  pt.poly({{44, 12}, {60, 12}, {76, 34}, {82, 56}, {72, 50}, {62, 36}, {52, 30}}, hair);
+  pt.new_part();
+  // legs in plate, a wide stance
+  pt.stroke(50, 62, 38, 90, 8, plate), pt.stroke(60, 62, 68, 90, 8, plate);
+  pt.new_part();
+  pt.poly({{30, 88}, {44, 88}, {44, 95}, {28, 95}}, plate), pt.poly({{64, 88}, {76, 88}, {76, 95}, {62, 95}}, plate);
+  pt.new_part();
+  // the cuirass: black plate, a crimson tabard, spiked pauldrons
+  pt.poly({{44, 30}, {62, 30}, {64, 62}, {42, 62}}, plate);
+  pt.new_part();
+  pt.poly({{49, 36}, {57, 36}, {58, 70}, {48, 70}}, trim);
+  pt.new_part();
+  pt.poly({{36, 30}, {46, 26}, {50, 36}, {40, 38}, {34, 34}}, plate);
+  pt.poly({{36, 30}, {32, 22}, {40, 28}}, trim);
+  pt.new_part();
+  // the head: silver fringe, a black circlet with two small horns
+  face(pt, 48, 20, 7.5f, skin, pal("red"), 1);
+  pt.poly({{40, 18}, {42, 12}, {50, 9}, {57, 12}, {58, 20}, {53, 15}, {46, 15}}, hair);
+  pt.new_part();
+  pt.rect(40, 13, 17, 2.5f, plate);
+  pt.poly({{42, 13}, {39, 6}, {45, 12}}, plate), pt.poly({{54, 13}, {57, 6}, {52, 12}}, plate);
+  pt.new_part();
+  // the great sword raised toward the party in both hands
+  pt.stroke(40, 50, 10, 12, 6, blade);
+  pt.new_part();
+  pt.line(38, 47, 12, 14, again ? pal("pink") : pal("white"));
+  pt.stroke(34, 56, 46, 46, 3.5f, trim);  // the guard
+  pt.new_part();
+  pt.stroke(42, 52, 48, 58, 3, ramp("umber,plum"));  // the grip
+  pt.new_part();
+  pt.stroke(46, 34, 40, 48, 6, plate), pt.stroke(58, 34, 46, 52, 6, plate);
+  pt.new_part();
+  pt.ellipse(41, 50, 3, 3, plate), pt.ellipse(46, 53, 3, 3, plate);
+  pt.new_part();
 }

@@ -47,6 +47,9 @@ void four_king(Painter& pt, const MonsterLook& s);  // who=fire|water|wind|earth
 void temple_guardian(Painter& pt, const MonsterLook& s);
 void red_minstrel(Painter& pt, const MonsterLook& s);
 void storm_tyrant(Painter& pt, const MonsterLook& s);
+void night_twin(Painter& pt, const MonsterLook& s);  // who=night|day
+void heaven_gatekeeper(Painter& pt, const MonsterLook& s);
+void demon_knight(Painter& pt, const MonsterLook& s);  // who=return: her second coming
 // The small families drawn in creatures.cpp.
 void wisp(Painter& pt, const MonsterLook& s);
 void umbrella(Painter& pt, const MonsterLook& s);

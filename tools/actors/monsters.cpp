@@ -355,12 +355,15 @@ void draw_family(Painter& pt, const MonsterLook& s) {
   else if (f == "guardian") temple_guardian(pt, s);
   else if (f == "minstrel") red_minstrel(pt, s);
   else if (f == "storm") storm_tyrant(pt, s);
+  else if (f == "twin") night_twin(pt, s);
+  else if (f == "gatekeeper") heaven_gatekeeper(pt, s);
+  else if (f == "zaira") demon_knight(pt, s);
 }
 
 bool known_family(const std::string& f) {
   for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
                         "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider", "plumed", "kappa",
-                        "ferryman", "bamboo", "king", "guardian", "minstrel", "storm"})
+                        "ferryman", "bamboo", "king", "guardian", "minstrel", "storm", "twin", "gatekeeper", "zaira"})
     if (f == k) return true;
   return false;
 }

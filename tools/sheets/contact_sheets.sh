@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")/../.." && pwd)
 out="$here/docs/pictures"
 mkdir -p "$out"
 data="$build/game/Data1"
-for s in system01 MAP01 MAP02 MAP03 MAP04 MAP05 Object BattleBG01 effect_moddead Title; do
+for s in system01 MAP01 MAP02 MAP03 MAP04 MAP05 MAP06 Object BattleBG01 effect_moddead Title; do
   convert "$data/ZEPHRA_$s.bmp" -scale 200% "$out/sheet_$s.png"
 done
 # The ten effect sheets stacked, one element per row.
