@@ -28,6 +28,10 @@ void script_map_12();
 void script_map_13();
 void script_map_14();
 void script_map_15();
+// Maps 20, 23, 24: the old serpent's sea cave, the port town, the perished village.
+void script_map_20();
+void script_map_23();
+void script_map_24();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
