@@ -13,8 +13,9 @@ namespace {
 constexpr int32_t CREW_STEP_1 = 1, CREW_STEP_2 = 2, CREW_STEP_3 = 3;
 constexpr int32_t GHOST_1 = 4;  // 4..7, the crew on the planks
 constexpr int32_t GHOST_COUNT = 4;
+constexpr int32_t BOATSWAIN = GHOST_1 + 3;  // the one who comes down the planks
 constexpr int32_t MINAMO = 8;   // Minamo steps out of the party for her crew
-constexpr int32_t SERPENT_STEP_1 = 9, SERPENT_STEP_2 = 10;
+constexpr int32_t SERPENT_STEP_1 = 16;  // 16..19, across the top of the approach
 constexpr int32_t SERPENT = 11;  // an invisible slot in the dark water
 constexpr int32_t ANCHOR = 12, OLD_BONES = 13;
 constexpr int32_t CHEST_WEST = 14, CHEST_LEDGE = 15;
@@ -25,8 +26,10 @@ constexpr int32_t ENTRY_MINAMO = 9;
 constexpr int32_t MUSIC_SORROW = 5;
 constexpr int32_t CELL_ANCHOR = 6030;
 constexpr int32_t ITEM_YELLOW_SOMA = 3, ITEM_SOUL_CHARM = 12;
-// From the serpent's step to the shore of the dark water.
-constexpr int32_t STEPS_TO_THE_SHORE = 3;
+// From the crew's step into the grotto, and from the serpent's step to
+// the shore of the dark water.
+constexpr int32_t STEPS_INTO_THE_GROTTO = 2;
+constexpr int32_t STEPS_TO_THE_SHORE = 2;
 
 const MapPoint GHOST_AT[GHOST_COUNT] = {M20_GHOST1, M20_GHOST2, M20_GHOST3, M20_GHOST4};
 
@@ -38,8 +41,13 @@ void fade_ghost(int32_t i) {
 }
 
 void crew_farewell() {
-  place_slot(MINAMO, M20_MINAMO_SPOT.x, M20_MINAMO_SPOT.y);
+  // Into the grotto; Minamo steps out beside the party and the boatswain
+  // comes down the planks to meet her.
+  for (int32_t i = 0; i < STEPS_INTO_THE_GROTTO; ++i) move_party(1, DIR_UP);
+  const int32_t x = map_state.party_x, y = map_state.party_y;
+  place_slot(MINAMO, x < M20_CREW_STEP3.x ? x + 1 : x - 1, y);
   configure_slot(MINAMO, sprite_of_entry(ENTRY_MINAMO), TRIGGER_NONE, DIR_UP, 1, 0, 1);
+  walk_slot(BOATSWAIN, {DIR_DOWN, DIR_DOWN});
   set_event_music(MUSIC_COMEDY, 0);
   tell({"ゆうれい「おーい！！　キャプテンだ！！;キャプテンが　かえって　きたぞ！！",
         "ミナモ「……おまえら。;ひゃくねんも　こんな　ところで;なに　やってんだい。",
@@ -113,8 +121,9 @@ void script_map_20() {
     if (person(GHOST_1 + i, GHOST_AT[i], SPRITE_GHOST, crew ? STANDS : GONE)) say({CREW_WORDS[i]});
 
   const bool serpent_waits = flag(FLAG_CREW_FAREWELL) && !flag(FLAG_SERPENT_SPOKE);
-  if (step_tile(SERPENT_STEP_1, M20_SERPENT_STEP1, serpent_waits)) serpent_speaks();
-  if (step_tile(SERPENT_STEP_2, M20_SERPENT_STEP2, serpent_waits)) serpent_speaks();
+  const MapPoint serpent_steps[4] = {M20_SERPENT_STEP1, M20_SERPENT_STEP2, M20_SERPENT_STEP3, M20_SERPENT_STEP4};
+  for (int32_t i = 0; i < 4; ++i)
+    if (step_tile(SERPENT_STEP_1 + i, serpent_steps[i], serpent_waits)) serpent_speaks();
   place_slot(SERPENT, M20_SERPENT.x, M20_SERPENT.y);
   configure_slot(SERPENT, SPRITE_NONE, TRIGGER_NONE, DIR_DOWN, 0, 1, 0);
 
