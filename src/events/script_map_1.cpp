@@ -79,4 +79,16 @@ void script_map_1() {
     constexpr int32_t SERPENT_GALE_SLOT = 115;
     if (step_tile(SERPENT_GALE_SLOT, M1_SERPENT_GALE, !flag(FLAG_GALE_STILLED))) serpent_gale();
   }
+  // Maps 20, 23 and 24, reached by sea: the old serpent's cave, the port
+  // town and the perished village.
+  {
+    constexpr int32_t SERPENT_CAVE_ENTRANCE = 20, PORT_TOWN_ENTRANCE = 23, RUINED_VILLAGE_ENTRANCE = 24;
+    constexpr int32_t MAP_SERPENT_CAVE = 20, MAP_PORT_TOWN = 23, MAP_RUINED_VILLAGE = 24;
+    warp_tile(SERPENT_CAVE_ENTRANCE, M1_JORMUNGAND_CAVE, MAP_SERPENT_CAVE, M20_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　ヨルムンガンドのどうくつ");
+    warp_tile(PORT_TOWN_ENTRANCE, M1_PORT_TOWN, MAP_PORT_TOWN, M23_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　みなとのまち");
+    warp_tile(RUINED_VILLAGE_ENTRANCE, M1_RUINED_VILLAGE, MAP_RUINED_VILLAGE, M24_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　ほろんだむら");
+  }
 }

@@ -28,6 +28,9 @@ const ScriptSection SCRIPT_TABLE[] = {
     {12, script_map_12},
     {13, script_map_13},
     {14, script_map_14},
+    {20, script_map_20},
+    {23, script_map_23},
+    {24, script_map_24},
 };
 
 }  // namespace

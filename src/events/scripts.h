@@ -28,6 +28,10 @@ void script_map_12();
 void script_map_13();
 void script_map_14();
 void script_map_15();
+// Maps 20, 23, 24: the old serpent's sea cave, the port town, the perished village.
+void script_map_20();
+void script_map_23();
+void script_map_24();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -59,6 +63,15 @@ constexpr int32_t SPRITE_KAPPA_CHILD = 1160;
 constexpr int32_t SPRITE_DAM_KEEPER = 1770;    // the kappa who keeps the dam
 constexpr int32_t SPRITE_FISHERMAN = 1780;
 constexpr int32_t SPRITE_GUARD = 1330;
+// Walking sets of the chapter-3 folk.
+constexpr int32_t SPRITE_MOLE_FOLK = 1610;       // mole-folk of the underground town
+constexpr int32_t SPRITE_SHIPWRIGHT = 1620;      // the harbour's shipwright
+constexpr int32_t SPRITE_FOREMAN = 1630;         // foreman of the mithril mine
+constexpr int32_t SPRITE_GOLEM = 1640;           // the temple guardian as it walks
+constexpr int32_t SPRITE_PLUMED_SERPENT = 1650;  // the feathered serpent's small form
+constexpr int32_t SPRITE_STORM_BIRD = 1660;      // the sky tyrant
+constexpr int32_t SPRITE_BENI = 1670;            // ベニ, chief of the cave thieves
+constexpr int32_t SPRITE_ORPHAN = 1680;          // an orphan of the perished village
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 

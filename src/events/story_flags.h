@@ -55,6 +55,13 @@ constexpr int32_t CHEST_CAVE_3 = 1006;          // northern cave: レザーグ�
 constexpr int32_t CHEST_MOUNTAIN = 1008;        // north mountain: まよけのふだ
 constexpr int32_t CHEST_BAMBOO = 1009;          // bamboo forest: かぜのおうぎ
 
+// Maps 20, 23 and 24: the old serpent's sea cave, the port town, the perished village.
+constexpr int32_t FLAG_CREW_FAREWELL = 52;        // Minamo's crew have sung their last shanty in the serpent's cave and faded
+constexpr int32_t FLAG_SERPENT_SPOKE = 53;        // the old serpent has told of the red minstrel and the old flood on the southern shore
+constexpr int32_t FLAG_ORPHANS_MET = 55;          // the orphans have shown リラ's grave and the old mine road down; the underground road opens
+constexpr int32_t CHEST_SERPENT_CAVE_WEST = 1120;   // serpent's cave, crystal grotto: きいろのソーマ (a side chest of this map)
+constexpr int32_t CHEST_SERPENT_CAVE_LEDGE = 1121;  // serpent's cave, ledge over the channel: はんこんふ (a side chest of this map)
+
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
 inline void set_flag(int32_t f) {

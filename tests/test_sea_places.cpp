@@ -1,0 +1,220 @@
+// The places the ship reaches in the south-east, run headless: the old
+// serpent's cave, the port town and the perished village. Every map comes
+// from the world's entrance, every exit can be walked to and lands on open
+// ground, every person and thing can be talked to (face to face or across
+// a counter), and the scenes wait for the story: the crew for Minamo, the
+// serpent for the crew's farewell, the orphans for the priestess's reading.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "events/events.h"
+#include "events/scripts.h"
+#include "events/story_flags.h"
+#include "field/map.h"
+#include "map_points.h"
+#include "script_fixture.h"
+
+namespace {
+
+constexpr int32_t WORLD = 1;
+constexpr int32_t LAST_FLAG_OF_THESE_MAPS = 61;
+constexpr int32_t ENTRY_MINAMO = 9;
+constexpr int32_t PRIESTESS_READ_THE_SERPENT = 54;
+
+using Tile = std::pair<int32_t, int32_t>;
+
+bool open_ground(int32_t x, int32_t y) {
+  const int32_t t = tile_at(x, y);
+  return t != TILE_NONE && tile_passability[t] == 0;
+}
+
+int32_t solid_slot_at(int32_t x, int32_t y) {
+  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
+    const EventSlot& s = event_table[i];
+    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return i;
+  }
+  return 0;
+}
+
+int32_t slot_at(MapPoint p) {
+  for (int32_t i = 1; i < SLOT_COUNT; ++i)
+    if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
+  return 0;
+}
+
+std::set<Tile> walkable_from(MapPoint from) {
+  std::set<Tile> seen{{from.x, from.y}};
+  std::vector<Tile> todo{{from.x, from.y}};
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& v : d) {
+      const int32_t a = x + v[0], b = y + v[1];
+      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
+      if (!open_ground(a, b) || solid_slot_at(a, b)) continue;
+      seen.insert({a, b});
+      todo.push_back({a, b});
+    }
+  }
+  return seen;
+}
+
+class SeaPlaces : public FieldScriptTest {
+ protected:
+  static void set_flags_up_to(int32_t last) {
+    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
+  }
+  static void stand(int32_t map, MapPoint at) {
+    place_party(map, at.x, at.y);
+    current_event = 0;
+    run_event_scripts();
+  }
+  static void fire(int32_t slot) {
+    current_event = slot;
+    run_event_scripts();
+  }
+};
+
+TEST_F(SeaPlaces, EveryMapComesFromTheWorldAndEveryExitIsWalkedToAndLandsOnOpenGround) {
+  set_flags_up_to(LAST_FLAG_OF_THESE_MAPS);
+  struct Arrival {
+    int32_t map;
+    MapPoint at;
+  };
+  std::vector<Arrival> todo;
+  std::set<int32_t> reached;
+  for (const MapPoint e : {M1_JORMUNGAND_CAVE, M1_PORT_TOWN, M1_RUINED_VILLAGE}) {
+    stand(WORLD, e);
+    const int32_t slot = slot_at(e);
+    ASSERT_NE(slot, 0) << "no entrance at " << e.x << "," << e.y;
+    ASSERT_EQ(event_table[slot].trigger, TRIGGER_TOUCH);
+    fire(slot);
+    ASSERT_NE(map_state.map_number, WORLD) << "entrance at " << e.x << "," << e.y;
+    ASSERT_TRUE(open_ground(map_state.party_x, map_state.party_y));
+    todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
+  }
+  std::set<std::pair<int32_t, Tile>> done, walked_to, all_exits;
+  std::set<int32_t> world_landings_checked;
+  while (!todo.empty()) {
+    const Arrival a = todo.back();
+    todo.pop_back();
+    if (a.map == WORLD || !done.insert({a.map, {a.at.x, a.at.y}}).second) continue;
+    reached.insert(a.map);
+    stand(a.map, a.at);
+    const auto walkable = walkable_from(a.at);
+    std::vector<int32_t> exits;
+    for (int32_t i = 1; i < SLOT_COUNT; ++i)
+      if (event_table[i].active == 1 && event_table[i].trigger == TRIGGER_TOUCH) exits.push_back(i);
+    for (int32_t slot : exits) {
+      stand(a.map, a.at);
+      const EventSlot s = event_table[slot];
+      all_exits.insert({a.map, {s.x, s.y}});
+      if (!walkable.count({s.x, s.y})) continue;
+      walked_to.insert({a.map, {s.x, s.y}});
+      place_party(a.map, s.x, s.y);
+      fire(slot);
+      const int32_t m = map_state.map_number, x = map_state.party_x, y = map_state.party_y;
+      EXPECT_TRUE(open_ground(x, y)) << "map " << a.map << " exit at " << s.x << "," << s.y << " leads to map " << m
+                                     << " at " << x << "," << y;
+      EXPECT_TRUE(m == a.map || m == WORLD) << "map " << a.map << " leads to map " << m;
+      todo.push_back({m, {x, y}});
+    }
+  }
+  for (const auto& e : all_exits)
+    EXPECT_TRUE(walked_to.count(e)) << "map " << e.first << ": the exit at " << e.second.first << ","
+                                    << e.second.second << " cannot be walked to";
+  for (int32_t map : {20, 23, 24}) EXPECT_TRUE(reached.count(map)) << "map " << map;
+}
+
+// Every person and thing that talks has a walkable tile beside it, or
+// stands behind a counter that has one. Checked with every talker present
+// (the story at the orphans' scene, the kings at work) and from every
+// place the party comes in (the rooms are reached through their doors).
+TEST_F(SeaPlaces, EveryPersonAndThingCanBeTalkedTo) {
+  set_flags_up_to(PRIESTESS_READ_THE_SERPENT);
+  struct Place {
+    int32_t map;
+    std::vector<MapPoint> arrivals;
+  };
+  const Place places[] = {
+      {20, {M20_ENTRY}},
+      {24, {M24_ENTRY}},
+      {23,
+       {M23_ENTRY, M23_INN_IN, M23_ITEM_IN, M23_WEAPON_IN, M23_ARMOUR_IN, M23_MAGIC_IN, M23_TAVERN_IN, M23_FISHER_IN,
+        M23_SAILOR_HOME_IN, M23_WAREHOUSE_IN, M23_HARBOUR_IN}},
+  };
+  for (const Place& p : places) {
+    stand(p.map, p.arrivals[0]);
+    std::set<Tile> walkable;
+    for (const MapPoint a : p.arrivals) {
+      const auto w = walkable_from(a);
+      walkable.insert(w.begin(), w.end());
+    }
+    auto beside_walkable = [&](int32_t x, int32_t y) {
+      return walkable.count({x + 1, y}) || walkable.count({x - 1, y}) || walkable.count({x, y + 1}) ||
+             walkable.count({x, y - 1});
+    };
+    int32_t talkers = 0;
+    for (int32_t i = 1; i < SLOT_COUNT; ++i) {
+      const EventSlot& s = event_table[i];
+      if (s.active != 1 || s.trigger != TRIGGER_TALK) continue;
+      ++talkers;
+      bool ok = beside_walkable(s.x, s.y);
+      // A keeper is talked to across the counter below her.
+      const int32_t counter = solid_slot_at(s.x, s.y + 1);
+      if (!ok && counter && event_table[counter].trigger == TRIGGER_TALK) ok = beside_walkable(s.x, s.y + 1);
+      EXPECT_TRUE(ok) << "map " << p.map << ": slot " << i << " at " << s.x << "," << s.y << " cannot be talked to";
+    }
+    EXPECT_GT(talkers, 3) << "map " << p.map;
+  }
+}
+
+// The scenes wait for the story, and each is spent once its flag is set.
+TEST_F(SeaPlaces, ScenesWaitForTheirStory) {
+  struct Case {
+    const char* what;
+    int32_t map;
+    MapPoint at;            // the scene's step tile or person
+    int32_t trigger;        // what it does when the story has come
+    std::vector<int32_t> needs;  // flags it waits for (0 stands for Minamo in the party)
+    int32_t spent_by;       // the flag that ends it
+  };
+  const Case cases[] = {
+      {"the crew's farewell", 20, M20_CREW_STEP2, TRIGGER_TOUCH, {0}, FLAG_CREW_FAREWELL},
+      {"the old serpent", 20, M20_SERPENT_STEP1, TRIGGER_TOUCH, {FLAG_CREW_FAREWELL}, FLAG_SERPENT_SPOKE},
+      {"the orphans' eldest", 24, M24_ELDEST, TRIGGER_TALK, {PRIESTESS_READ_THE_SERPENT}, 0},
+  };
+  for (const Case& c : cases) {
+    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= 51 ? 1 : 0;
+    roster[ENTRY_MINAMO].joined = 1;
+    for (int32_t need : c.needs) {
+      // Everything but this one need is there: the scene must not run.
+      for (int32_t f : c.needs) {
+        if (f == 0) roster[ENTRY_MINAMO].joined = 1;
+        else story_flags[f] = 1;
+      }
+      if (need == 0) roster[ENTRY_MINAMO].joined = 0;
+      else story_flags[need] = 0;
+      stand(c.map, c.map == 20 ? M20_ENTRY : M24_ENTRY);
+      const int32_t slot = slot_at(c.at);
+      EXPECT_TRUE(slot == 0 || event_table[slot].trigger != c.trigger) << c.what << " runs too early";
+    }
+    for (int32_t f : c.needs) {
+      if (f == 0) roster[ENTRY_MINAMO].joined = 1;
+      else story_flags[f] = 1;
+    }
+    stand(c.map, c.map == 20 ? M20_ENTRY : M24_ENTRY);
+    const int32_t slot = slot_at(c.at);
+    ASSERT_NE(slot, 0) << c.what;
+    EXPECT_EQ(event_table[slot].trigger, c.trigger) << c.what << " does not wait to run";
+    if (c.spent_by == 0) continue;
+    story_flags[c.spent_by] = 1;
+    stand(c.map, M20_ENTRY);
+    EXPECT_NE(event_table[slot_at(c.at)].trigger, c.trigger) << c.what << " runs again";
+  }
+}
+
+}  // namespace
