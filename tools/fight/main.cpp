@@ -235,10 +235,13 @@ Totals run_fights(const Fight& f, int32_t fights, uint32_t seed, int32_t backgro
 void print_row(const Fight& f, const Totals& t) {
   const int32_t n = t.fights > 0 ? t.fights : 1;
   const int32_t members = f.members.empty() ? 1 : static_cast<int32_t>(f.members.size());
-  std::printf("%-14s troop %4d  level %2d  win %5.1f%%  turns %5.1f  hp left %3lld%%  mp left %3lld%%  items %4.1f\n",
+  // Seconds at the game's 60 frames a second, for the grinding-hour sums.
+  std::printf("%-14s troop %4d  level %2d  win %5.1f%%  turns %5.1f  hp left %3lld%%  mp left %3lld%%  items %4.1f"
+              "  secs %5.1f\n",
               f.label.c_str(), f.troop, t.level_sum / members, 100.0 * t.wins / n,
               static_cast<double>(t.turns) / n, static_cast<long long>(t.hp_left_pct / n),
-              static_cast<long long>(t.mp_left_pct / n), static_cast<double>(t.items_used) / n);
+              static_cast<long long>(t.mp_left_pct / n), static_cast<double>(t.items_used) / n,
+              static_cast<double>(t.frames) / n / 60.0);
   std::fflush(stdout);
 }
 
