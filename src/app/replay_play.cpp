@@ -147,7 +147,9 @@ int32_t walk_frame(const char** why) {
     return -1;
   }
   const MapState& m = map_state;
-  const bool still = m.step_remaining == 0 && current_event == 0;
+  // A battle met on the last step starts with flash frames in which the
+  // field stands still: it is played before the line is over.
+  const bool still = m.step_remaining == 0 && current_event == 0 && battle_starting == 0;
   if (m.map_number == p.start_map && m.party_x == p.x && m.party_y == p.y) p.reached = 1;
   if (m.map_number != p.start_map || p.reached) {
     // Arrived (or carried off by the goal's warp): done once all is quiet.

@@ -78,6 +78,9 @@ struct BattleRequest {
   int32_t troop, background, music, lose_ends_game, no_escape;
 };
 extern BattleRequest last_battle;
+// 1 while start_battle runs (the flash frames before the battle and the
+// battle itself), else 0.
+extern int32_t battle_starting;
 
 // What start_battle calls to play the battle: run_battle, or a stand-in a
 // test puts there to count the field's requests without playing them.

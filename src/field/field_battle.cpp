@@ -10,6 +10,7 @@
 #include "text/text.h"
 
 BattleRequest last_battle;
+int32_t battle_starting = 0;
 BattleRunner battle_runner = run_battle;
 
 namespace {
@@ -92,6 +93,7 @@ const ZoneEncounters& zone_encounters(int32_t zone) {
 
 int32_t start_battle(int32_t troop, int32_t background, int32_t music, int32_t lose_ends_game,
                      int32_t no_escape) {
+  battle_starting = 1;
   for (int32_t i = 0; i < 8 && return_to_title == 0; ++i)
     if (plain_field_frame(i < 2)) break;
   play_se(SE_ENCOUNTER);
@@ -102,6 +104,7 @@ int32_t start_battle(int32_t troop, int32_t background, int32_t music, int32_t l
   last_battle.lose_ends_game = lose_ends_game;
   last_battle.no_escape = no_escape;
   const int32_t result = return_to_title == 1 ? 0 : battle_runner(music, troop, background, no_escape);
+  battle_starting = 0;
   if (result == -1 && lose_ends_game == 1) {
     return_to_title = 1;
     stop_music();

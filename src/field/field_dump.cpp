@@ -30,5 +30,6 @@ void dump_field(DumpSink& sink) {
   sink.add_int("airship", m.airship_state);
   sink.add_int("altitude", m.airship_altitude);
   sink.add_int("event", current_event);
+  sink.add_int("battle_starting", battle_starting);
   sink.add_int("zone", zone_at(m.party_x, m.party_y));
 }
