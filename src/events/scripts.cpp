@@ -28,6 +28,8 @@ const ScriptSection SCRIPT_TABLE[] = {
     {12, script_map_12},
     {13, script_map_13},
     {14, script_map_14},
+    {16, script_map_16},
+    {17, script_map_17},
 };
 
 }  // namespace

@@ -28,6 +28,9 @@ void script_map_12();
 void script_map_13();
 void script_map_14();
 void script_map_15();
+// Chapter 3: the mithril mine and the ancient temple (map 10's evening is in its section).
+void script_map_16();
+void script_map_17();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -59,6 +62,16 @@ constexpr int32_t SPRITE_KAPPA_CHILD = 1160;
 constexpr int32_t SPRITE_DAM_KEEPER = 1770;    // the kappa who keeps the dam
 constexpr int32_t SPRITE_FISHERMAN = 1780;
 constexpr int32_t SPRITE_GUARD = 1330;
+// Maps 16 and 17 and the evening: the miners, the temple's people, the four
+// kings, the guardian, and the autumn leaf spirit クレハ.
+constexpr int32_t SPRITE_MINER = 1710;
+constexpr int32_t SPRITE_FOREMAN = 2030;    // the mine's foreman
+constexpr int32_t SPRITE_SCHOLAR = 1580;
+constexpr int32_t SPRITE_KING_FIRE = 1910, SPRITE_KING_WATER = 1920, SPRITE_KING_WIND = 1930,
+                  SPRITE_KING_EARTH = 1940;
+constexpr int32_t SPRITE_TEMPLE_GUARDIAN = 2040;  // the stone golem awake
+constexpr int32_t SPRITE_KUREHA = 1130;
+constexpr int32_t CELL_STATUE = 6013, CELL_NOTICE_BOARD = 6017;
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 
