@@ -91,4 +91,14 @@ void script_map_1() {
     warp_tile(RUINED_VILLAGE_ENTRANCE, M1_RUINED_VILLAGE, MAP_RUINED_VILLAGE, M24_ENTRY, FX_SPLIT, FX_OPEN, 1,
               ";　　　　　　　　　　　　ほろんだむら");
   }
+  // Chapter 3: the mithril mine in the hills north-east of the mansion and
+  // the ancient temple in the south.
+  {
+    constexpr int32_t MINE_ENTRANCE = 16, TEMPLE_ENTRANCE = 17;
+    constexpr int32_t MAP_MINE = 16, MAP_TEMPLE = 17;
+    warp_tile(MINE_ENTRANCE, M1_MITHRIL_MINE, MAP_MINE, M16_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　ミスリルこうざん");
+    warp_tile(TEMPLE_ENTRANCE, M1_ANCIENT_TEMPLE, MAP_TEMPLE, M17_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　こだいしんでん");
+  }
 }

@@ -11,6 +11,7 @@
 // adds its beat (the evening 33-41, the counsels 62, 82, 91, 103, the last
 // night 112) as one function and one row, and its gossip as rows.
 #include <cstddef>
+#include <iterator>
 
 #include "events/scripts.h"
 
@@ -22,17 +23,26 @@ constexpr int32_t GUEST_MAID = 6, HALL_MAID = 7, KITCHEN_MAID = 8, COURT_MAID = 
 constexpr int32_t ARMOURY_KEEPER = 11, ARMOURY_COUNTER = 12, ARMOUR_KEEPER = 13, ARMOUR_COUNTER = 14;
 constexpr int32_t KITCHEN_KEEPER = 15, KITCHEN_COUNTER = 16, MAGIC_COUNTER = 17;
 constexpr int32_t GUEST_BED = 18, MOON_MIRROR = 19;
-// Slots 20-29 are kept for the evening's six and later visitors.
+// The evening of wishes: the six about the mansion, the scene that opens
+// the evening, the shut gate, the host on the terrace and クレハ.
+constexpr int32_t EVE_MIZUHA = 20, EVE_AMANE = 21, EVE_KARIN = 22, EVE_SHION = 23, EVE_SETSUNA = 24,
+                  EVE_HOMURA = 25;
+constexpr int32_t EVENING_SCENE = 26, SHUT_GATE = 27, KUREHA = 28, TERRACE_HOST = 29;
 constexpr int32_t EXIT_1 = 31, EXIT_2 = 32, EXIT_3 = 33, TERRACE_STAIRS = 34;
 
 constexpr int32_t MAP_WORLD = 1, MAP_MANSION = 10;
 constexpr int32_t ENTRY_AMANE = 4, ENTRY_KARIN = 5, ENTRY_SETSUNA = 7;
+constexpr int32_t ENTRY_MIZUHA = 3, ENTRY_SHION = 6, ENTRY_HOMURA = 8;
 constexpr int32_t RECRUIT_LEVEL = 9;
 
 // Walking sets.
 constexpr int32_t SPRITE_HOST = 1390;     // the noble lady with a circlet
 constexpr int32_t SPRITE_MAID = 1170;
 constexpr int32_t SPRITE_RETAINER = 1330;  // the armoury's old guard
+// The party drawn as the heroine alone (the walking set of entry 1).
+constexpr int32_t PARTY_AS_YUINA = 1010;
+// The six talks of the evening before the host takes them to the terrace.
+constexpr int32_t EVENING_TALKS_NEEDED = 6;
 
 // The gate test and the rite.
 constexpr int32_t TROOP_GATEKEEPER = 24, BG_GATE = 12;
@@ -86,6 +96,10 @@ const Line HOST_LINES[] = {
      "ヨイヅキ「にしの　おおいわの　どうくつを　ぬければ;あなたたちの　たによ。;きずを　よんで　いらっしゃい。"},
     {FLAG_VILLAGE_CHANGED,
      "ヨイヅキ「みなみのむらへ　おいきなさい。;むらの　ひとたちが　まっているわ。"},
+    {FLAG_ORACLE_READ,
+     "ヨイヅキ「こだいしんでんの　いしが;わたしの　やかたを？;……こんやは　つきみに　しましょう。"},
+    {FLAG_EVENING_ENDED,
+     "ヨイヅキ「みなみの　セレスのまちへ。;ケツァルコアトルの　たにの　かぜには;きを　つけて　おいきなさい。"},
 };
 
 const Line GUEST_MAID_LINES[] = {
@@ -97,6 +111,8 @@ const Line GUEST_MAID_LINES[] = {
     {FLAG_AMANE_JOINED, "メイド「てんかいの　きしさまの　ふとんも;ごよういしますわ。;……かたい　ほうが　おすき？"},
     {FLAG_THORN_COUNSEL, "メイド「くろい　うまの　むれ……？;にしの　ほうから　いやな　かぜが;ふいて　おります。"},
     {FLAG_VILLAGE_CHANGED, "メイド「むらの　かたは　みんな　ぶじ　なのですね。;……ほんとうに　よかった。"},
+    {FLAG_EVENING_BEGUN, "メイド「こよいは　つきみ。;みなさまの　おふとんも　ほして　おきました。;……まだ　ねるには　はやいですわね。"},
+    {FLAG_EVENING_ENDED, "メイド「つきみの　だいで　なにが？;ごしゅじんさまの　おかおが;すこし　やわらかく　なりましたわ。"},
 };
 
 const Line HALL_MAID_LINES[] = {
@@ -110,6 +126,9 @@ const Line HALL_MAID_LINES[] = {
     {FLAG_THORN_COUNSEL, "メイド「みなさまの　ふるさとへ？;おおいわの　どうくつを　とおるのが;ちかみち　ですわ。"},
     {FLAG_THORN_WALL, "メイド「けがの　かたは　わたしたちの　へやに。;ごしゅじんさまが　おまちです。"},
     {FLAG_VILLAGE_CHANGED, "メイド「つきの　ぎしきを　はじめて　みました。;ひかりが　みっつ。;まるで　つきが　わらった　みたい。"},
+    {FLAG_KINGS_BEATEN, "メイド「してんのう、　ですって？;よにん　いるから　してん……;そのまんま　ですわね。"},
+    {FLAG_EVENING_BEGUN, "メイド「ミズハさまが　ひろまの　とけいを;ばらばらに　なさって……;あさまでに　もどるのかしら。"},
+    {FLAG_EVENING_ENDED, "メイド「みなみへ？;ケツァルコアトルの　たにの　かぜは;とても　つよいと　ききますわ。"},
 };
 
 const Line KITCHEN_MAID_LINES[] = {
@@ -121,6 +140,8 @@ const Line KITCHEN_MAID_LINES[] = {
     {FLAG_THORN_COUNSEL, "メイド「たびの　おべんとう、　つめて　おきましたわ。;……カリンさまの　ぶんは　みっつ。"},
     {FLAG_THORN_WALL, "メイド「けがの　かたに　おかゆを　たきますわ。;あつい　うちに　はこばなくちゃ。"},
     {FLAG_VILLAGE_CHANGED, "メイド「おかゆを　たべた　あの　かた、;みんな　ぶじだと　きいて;ないて　おられましたわ。"},
+    {FLAG_EVENING_BEGUN, "メイド「つきみだんごを　ひゃっこ。;……カリンさまが　いらっしゃる　まえに;かくさなくちゃ。"},
+    {FLAG_EVENING_ENDED, "メイド「だんごが　ひゃっこ　きえましたわ。;……わたし、　かぞえて　いたのに。"},
 };
 
 const Line COURT_MAID_LINES[] = {
@@ -132,6 +153,8 @@ const Line COURT_MAID_LINES[] = {
     {FLAG_THORN_COUNSEL, "メイド「やかたの　したの　みちを;くろい　うまが　にしへ;かけていくのを　みましたの……"},
     {FLAG_THORN_WALL, "メイド「けがの　かたが　はこばれて　きましたわ！;いまは　わたしたちの　へやに。"},
     {FLAG_VILLAGE_CHANGED, "メイド「いばらが　とけたと　いう　しらせが;かぜに　のって;とどきましたわ。"},
+    {FLAG_EVENING_BEGUN, "メイド「もんは　あさまで　しめて　おきます。;こよいは　おそとに　でられませんわ。"},
+    {FLAG_EVENING_ENDED, "メイド「もんを　あけましたわ。;よいこと　ばかりの　たびに;なりますように。"},
 };
 
 const Line POND_MAID_LINES[] = {
@@ -140,6 +163,8 @@ const Line POND_MAID_LINES[] = {
     {FLAG_FIRST_DREAM, "メイド「ひかりの　ひとの　ゆめ？;……この　いけも　むかし;そんな　ひとを　うつしたそうですよ。"},
     {FLAG_AMANE_JOINED, "メイド「アマネさまが　いけを　のぞいて;おられました。;てんかいを　さがして　いるみたい。"},
     {FLAG_VILLAGE_CHANGED, "メイド「つきが　いつもより　あかるい　よる。;きっと　ぎしきの　おかげ　ですわ。"},
+    {FLAG_EVENING_BEGUN, "メイド「シオンさまが　いけを　のぞいて;おられますわ。;つきが　ふたつ、　みえるかしら。"},
+    {FLAG_EVENING_ENDED, "メイド「あかい　はっぱが　いけに　いっぱい。;……この　きせつに？　ふしぎですわ。"},
 };
 
 const Line KARIN_LINES[] = {
@@ -230,6 +255,186 @@ void moon_rite() {
   end_event();
 }
 
+// ---- The evening of wishes (33-41) ------------------------------------------
+
+bool evening() { return flag(FLAG_EVENING_BEGUN) && !flag(FLAG_EVENING_ENDED); }
+
+// Entering with the oracle's words: Setsuna announces the moon-viewing, the
+// party comes in through the gate, a maid shuts it, and the heroine walks
+// the mansion alone while the six stand about it.
+void evening_invitation() {
+  tell({"セツナ「おかえりなさいませ。;……ごしゅじんさまより　ことづてが　ございます。",
+        "セツナ「こよいは　つきみの　うたげ。;みなさま　やかたで　ごゆるりと。;もんは　よるの　あいだ　しめさせて　いただきます。"});
+  for (int32_t i = 0; i < 3; ++i) move_party(1, DIR_UP);
+  play_se(SE_CONFIRM_SOUND);
+  tell({"メイド「もんを　しめますわね。;……おやすみなさいませ、　そとの　かぜ。",
+        "リゼット「つきみだって！！;ねえ　ユイナ、　みんなと　はなしに　いこうよ！",
+        "セツナ「ミズハさまは　ひろまの　とけい、;アマネさまは　きたの　えんがわ、;カリンは　だいどころ、;シオンさまは　いけの　ほとりに。",
+        "セツナ「ホムラさまは　にわの　ひばち。;わたくしは　ごしゅじんさまの　さかずきを;ととのえて　まいります。"});
+  set_flag(FLAG_EVENING_BEGUN);
+  end_event();
+}
+
+// A first talk of the evening counts once: its flag and one more talk.
+void counted(int32_t talk_flag) {
+  if (flag(talk_flag)) return;
+  set_flag(talk_flag);
+  story_values[VALUE_EVENING_TALKS] += 1;
+}
+
+void evening_mizuha() {
+  say({"ミズハ「あっ　ユイナ！　この　とけい、;いっぷん　おくれてたの！;いま　なおしてる　とこ！",
+       "ミズハ「ねえ　きいて。　あたし　いつか;じぶんの　きかいで　そらを　とびたいんだ！;ずーっと　かんがえてたんだ！！",
+       "ミズハ「ちょうろうたちは　ゆめだって　いうけど。;ちょうろうたちの　あたまは;おさらより　かたいの！",
+       "リゼット「とんだら　いちばんに　のせてね！;そらから　みた　ちずを　かきたいの！",
+       "ユイナ「そのときは　わたしも　のる。;……ねじが　たりて　いたらね。"});
+  counted(FLAG_EVENING_MIZUHA);
+}
+
+void evening_amane() {
+  say({"アマネ「……ユイナどのか。;つきを　みて　いた。;てんかいは　あの　つきより　たかい。",
+       "アマネ「ほうこくする。　わたしは　したの　かいだんを;まもって　いながら、　なにも　みていない。;ふういんが　きられた　よるも。",
+       "アマネ「このままでは　てんかいに　かえれぬ。;かえるなら、　それに　ふさわしい;きしと　なって　からだ。",
+       "リゼット「アマネさん、　もう　じゅうぶん;りっぱだと　おもうけどなあ。",
+       "ユイナ「みて　いなかったなら、;これから　みればいい。;わたしも　おぼえて　いない　ほうだから。"});
+  counted(FLAG_EVENING_AMANE);
+}
+
+void evening_karin() {
+  say({"カリン「もぐもぐ……　あっ　ユイナ！;だんご　ひとつ　もらい！;……ふたつ！　……みっつ！！",
+       "カリン「ねえ、　ミスリルこうざんの　おくに;おっきな　かめが　ねてるの。;ししょうが　われなかった　こうら。",
+       "カリン「われない　こうらは　ない。;ししょうの　くちぐせ。　だから　あたしが　わる！;……この　だんご　たべたらね。",
+       "リゼット「だんごの　ほうが　さきなんだ……",
+       "ユイナ「そのときは　てつだう。;……だんごは　ひとり　ふたつまで。"});
+  counted(FLAG_EVENING_KARIN);
+}
+
+void evening_shion() {
+  say({"シオン「あらあら、　ユイナさん。;いけに　つきが　ふたつ;うつって　いますのよ。",
+       "シオン「あちらは　ゆうぐれ　ばかり。;あさひは　どんな　いろ？;……いちどで　いいから　みて　みたいの。",
+       "リゼット「あさひはね、　きんいろで;ちょっと　まぶしくて……;えっと、　いっしょに　みれば　わかるよ！",
+       "ユイナ「たびが　おわったら　みんなで　みよう。;……ねぼう　しなければ。",
+       "シオン「ふふ。　いまどきの　こは　せっかちね。;きらいじゃ　ないけれど。"});
+  counted(FLAG_EVENING_SHION);
+}
+
+void evening_setsuna() {
+  say({"セツナ「ごしゅじんさまの　さかずきを;ととのえて　おります。;おすきな　つきの　さけ　です。",
+       "セツナ「ごしゅじんさまが　わらわなくなって;ひさしいのです。;ふういんの　やぶれた　よるから　いちども。",
+       "セツナ「ごしゅじんさまの　わらいごえを;もういちど。　それだけです。",
+       "リゼット「……セツナさん。",
+       "ユイナ「ききたいね、　その　わらいごえ。;わたしたちも　てつだう。",
+       "セツナ「おそれいります。;……いまのは　じょうだん　では　ありません。"});
+  counted(FLAG_EVENING_SETSUNA);
+}
+
+void evening_homura() {
+  say({"ホムラ「……なんだ、　ユイナか。;ひの　ばんだ。;つきみにも　ひは　いるだろ。",
+       "ホムラ「ししょうの　ほしびは　あの　よるに　きえた。;あたしは　それを　もういちど　ともしたい。",
+       "ホムラ「けがれの　ない　ひで　ともせば;ほしびは　もどるって　ししょうが　いってた。;どこに　あるかは　わからねえけどな。",
+       "リゼット「けがれの　ない　ひ……;おばあちゃんの　ほんで　さがして　みる！",
+       "ユイナ「みつけたら　おしえる。;ひを　つけるのは　あなたの　しごと。",
+       "ホムラ「……へっ。　わるくねえ。"});
+  counted(FLAG_EVENING_HOMURA);
+}
+
+// A talk already had: a line of the moment, nothing counted.
+const char* const EVENING_AGAIN[] = {
+    "ミズハ「とけいは　なおったよ！;つぎは　そらを　とぶ　ばん！！",
+    "アマネ「つきが　きれいだ。;……そなたたちと　みる　つきは;わるく　ない。",
+    "カリン「だんご、　もう　ない……;……セツナに　かぞえられてた。",
+    "シオン「ふふ。　ねぼうは　しませんわ。;……たぶん。",
+    "セツナ「さかずきの　かずは　ななつ。;……みなさまの　ぶんも　ございます。",
+    "ホムラ「さむいのか？　ほら、　こっち　こいよ。",
+};
+
+struct EveningTalk {
+  int32_t slot, entry, talk_flag;
+  MapPoint at;
+  void (*first)();
+};
+const EveningTalk EVENING_SIX[] = {
+    {EVE_MIZUHA, ENTRY_MIZUHA, FLAG_EVENING_MIZUHA, M10_HALL_CLOCK, evening_mizuha},
+    {EVE_AMANE, ENTRY_AMANE, FLAG_EVENING_AMANE, M10_BALCONY, evening_amane},
+    {EVE_KARIN, ENTRY_KARIN, FLAG_EVENING_KARIN, M10_KITCHEN_SPOT, evening_karin},
+    {EVE_SHION, ENTRY_SHION, FLAG_EVENING_SHION, M10_POND_SIDE, evening_shion},
+    {EVE_SETSUNA, ENTRY_SETSUNA, FLAG_EVENING_SETSUNA, M10_HOST_CUP, evening_setsuna},
+    {EVE_HOMURA, ENTRY_HOMURA, FLAG_EVENING_HOMURA, M10_BRAZIER_SIDE, evening_homura},
+};
+
+void the_six() {
+  for (std::size_t i = 0; i < std::size(EVENING_SIX); ++i) {
+    const EveningTalk& t = EVENING_SIX[i];
+    if (!person(t.slot, t.at, sprite_of_entry(t.entry), evening() ? STANDS : GONE)) continue;
+    if (flag(t.talk_flag)) say({EVENING_AGAIN[i]});
+    else t.first();
+  }
+}
+
+// The host in the moon hall: talk to everybody first; then her thanks and
+// the moon terrace (40).
+void evening_host() {
+  if (story_values[VALUE_EVENING_TALKS] < EVENING_TALKS_NEEDED) {
+    say({"ヨイヅキ「みんなと　おはなし　してらっしゃい"});
+    return;
+  }
+  face_party(HOST);
+  tell({"ヨイヅキ「……みんなと　はなして　きたのね。",
+        "ヨイヅキ「ありがとう、　ユイナ。;あの　こたちの　ねがい、　きいて　くれて。;ひとりで　せおうには　おもい　ものばかり。",
+        "ヨイヅキ「さあ、　つきみの　だいへ　まいりましょう。;わたしからも　だいじな　はなしが　あるの。"});
+  set_flag(FLAG_TO_THE_TERRACE);
+  warp(MAP_MANSION, M10_TERRACE_ARRIVAL.x, M10_TERRACE_ARRIVAL.y, FX_CLOSE, FX_OPEN);
+  end_event();
+}
+
+// On the terrace (41): クレハ's leaves, the two missing friends, and the
+// road south. The six are with the party again and the gate is open.
+void terrace_scene() {
+  set_event_music(MUSIC_REVELATION, 0);
+  wait_frames(4);
+  tell({"ヨイヅキ「きれいな　つきね。;……むかし　ここで　みっつの　さかずきを;ならべた　ものよ。"});
+  flash();
+  place_slot(KUREHA, M10_TERRACE_KUREHA.x, M10_TERRACE_KUREHA.y);
+  configure_slot(KUREHA, SPRITE_KUREHA, TRIGGER_NONE, DIR_DOWN, 1, 0, 1);
+  tell({"クレハ「あははっ！　はっぱの　シャワー！;びっくりした？"});
+  flash();
+  tell({"あかい　はっぱが　つきの　ひかりの　なかを;ひらひらと　まいおちる……",
+        "リゼット「わあ……！　きれい……！！",
+        "ヨイヅキ「クレハ、　いたずらは　ほどほどに。;……でも　ありがとう。　いい　はなむけね。"});
+  configure_slot(KUREHA, SPRITE_NONE, TRIGGER_NONE, DIR_DOWN, 1, 1, 1);
+  tell({"ヨイヅキ「ソラハと　カナタ。;わたしの　ふるい　ともだち。;ふたりとも　ふういんの　よるから　ゆくえしれず。",
+        "ヨイヅキ「ソラハは　てんかいの　もりびと。;ひとりで　ふういんの　うたを　うたって　いた。;カナタは　その　まもりての　てんし。",
+        "ユイナ「……しんでんの　へきがの　ふたり。",
+        "ヨイヅキ「みなみへ　おいきなさい。;ケツァルコアトルの　たにを　こえた　さきに;しんでんの　まち、　セレスが　あるわ。",
+        "ヨイヅキ「そこの　みこは　いちばん　ふるい;うたを　まもって　いるの。;きっと　ちからに　なって　くれる。",
+        "ユイナ「いきましょう。;よあけまでは　まだ　じかんが　ある。"});
+  set_flag(FLAG_EVENING_ENDED);
+  party_sprite_override = 0;
+  play_map_music(MAP_MANSION);
+  end_event();
+}
+
+void the_evening() {
+  if (scene(EVENING_SCENE, M10_ENTRY, SPRITE_NONE, flag(FLAG_ORACLE_READ) && !flag(FLAG_EVENING_BEGUN)))
+    evening_invitation();
+  // The heroine walks alone while the six stand about the mansion.
+  if (evening()) {
+    party_sprite_override = 1;
+    party_sprite_base = PARTY_AS_YUINA;
+  }
+  the_six();
+
+  // The gate is shut for the night.
+  place_slot(SHUT_GATE, M10_GATE.x, M10_GATE.y);
+  configure_slot(SHUT_GATE, evening() ? CELL_DOOR : SPRITE_NONE, evening() ? TRIGGER_TALK : TRIGGER_NONE, 0, 0,
+                 evening() ? 0 : 1, 0);
+  if (current_event == SHUT_GATE && evening())
+    read_out({"もんは　しまっている。;……こよいは　つきみの　よる。"});
+
+  const bool on_terrace = flag(FLAG_TO_THE_TERRACE) && !flag(FLAG_EVENING_ENDED);
+  if (scene(TERRACE_HOST, M10_TERRACE_HOST, on_terrace ? SPRITE_HOST : SPRITE_NONE, on_terrace)) terrace_scene();
+}
+
 // A beat of the host: due once `after` (and `also`, if any) is set and
 // `sets` is not; the first due row runs.
 struct HostBeat {
@@ -241,6 +446,7 @@ const HostBeat HOST_BEATS[] = {
     {FLAG_FIRST_DREAM, 0, FLAG_MOON_PASS, moon_pass},
     {FLAG_FIRE_RING_MET, 0, FLAG_THORN_COUNSEL, thorn_counsel},
     {FLAG_THORN_WALL, 0, FLAG_VILLAGE_CHANGED, moon_rite},
+    {FLAG_EVENING_BEGUN, 0, FLAG_TO_THE_TERRACE, evening_host},
 };
 
 void talk_to_host() {
@@ -414,6 +620,7 @@ void script_map_10() {
 
   household();
   shops();
+  the_evening();
 
   warp_tile(EXIT_1, M10_EXIT1, MAP_WORLD, M1_MANSION_ARRIVAL, FX_CLOSE, FX_JOIN);
   warp_tile(EXIT_2, M10_EXIT2, MAP_WORLD, M1_MANSION_ARRIVAL, FX_CLOSE, FX_JOIN);

@@ -31,6 +31,8 @@ const ScriptSection SCRIPT_TABLE[] = {
     {20, script_map_20},
     {23, script_map_23},
     {24, script_map_24},
+    {16, script_map_16},
+    {17, script_map_17},
 };
 
 }  // namespace

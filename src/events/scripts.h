@@ -32,6 +32,9 @@ void script_map_15();
 void script_map_20();
 void script_map_23();
 void script_map_24();
+// Chapter 3: the mithril mine and the ancient temple (map 10's evening is in its section).
+void script_map_16();
+void script_map_17();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -72,6 +75,15 @@ constexpr int32_t SPRITE_PLUMED_SERPENT = 1650;  // the feathered serpent's smal
 constexpr int32_t SPRITE_STORM_BIRD = 1660;      // the sky tyrant
 constexpr int32_t SPRITE_BENI = 1670;            // ベニ, chief of the cave thieves
 constexpr int32_t SPRITE_ORPHAN = 1680;          // an orphan of the perished village
+// Maps 16 and 17 and the evening: the miners, the temple's people, the four
+// kings, the guardian, and the autumn leaf spirit クレハ.
+constexpr int32_t SPRITE_MINER = 1710;
+constexpr int32_t SPRITE_SCHOLAR = 1580;
+constexpr int32_t SPRITE_KING_FIRE = 1910, SPRITE_KING_WATER = 1920, SPRITE_KING_WIND = 1930,
+                  SPRITE_KING_EARTH = 1940;
+constexpr int32_t SPRITE_TEMPLE_GUARDIAN = SPRITE_GOLEM;  // the stone golem awake
+constexpr int32_t SPRITE_KUREHA = 1130;
+constexpr int32_t CELL_STATUE = 6013, CELL_NOTICE_BOARD = 6017;
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 

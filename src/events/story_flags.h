@@ -45,6 +45,28 @@ constexpr int32_t CHEST_ROCK_CAVE = 1007;       // great rock cave: マント
 // Map 1, the world map in chapter 3 (the flags are set on their own maps).
 constexpr int32_t FLAG_GALE_STILLED = 43;       // the feathered serpent stills its gale: the road to the temple town opens
 
+// Maps 16, 17 and 10's evening: the mithril mine, the ancient temple and the
+// evening of wishes at the mansion.
+constexpr int32_t FLAG_KINGS_POSED = 29;        // the four "kings" have posed at the temple's inner door
+constexpr int32_t FLAG_KINGS_BEATEN = 30;       // the four kings are beaten (troop 1002) and fled; the guardian stirs
+constexpr int32_t FLAG_GUARDIAN_BEATEN = 31;    // the temple's guardian is beaten (troop 1003); the mural hall is open
+constexpr int32_t FLAG_ORACLE_READ = 32;        // the murals seen and the oracle stone has named the moon's house
+constexpr int32_t FLAG_EVENING_BEGUN = 33;      // the host's moon-viewing evening: the six about the mansion, the gate shut
+constexpr int32_t FLAG_EVENING_MIZUHA = 34;     // Yuina has talked with Mizuha at the hall clock this evening
+constexpr int32_t FLAG_EVENING_AMANE = 35;      // ... with Amane on the north balcony
+constexpr int32_t FLAG_EVENING_KARIN = 36;      // ... with Karin in the kitchen
+constexpr int32_t FLAG_EVENING_SHION = 37;      // ... with Shion by the pond
+constexpr int32_t FLAG_EVENING_SETSUNA = 38;    // ... with Setsuna setting the host's cup
+constexpr int32_t FLAG_EVENING_HOMURA = 39;     // ... with Homura at the brazier
+constexpr int32_t FLAG_TO_THE_TERRACE = 40;     // the host, thanked by all six, has taken them to the moon terrace
+constexpr int32_t FLAG_EVENING_ENDED = 41;      // the terrace scene: sent south to the temple town; the gate is open
+constexpr int32_t FLAG_DEEP_GALLERY_OPENED = 108;  // the foreman has opened the mine's deep gallery (a later chapter's beat)
+constexpr int32_t CHEST_MINE_1 = 1010;          // mithril mine, deep gallery: ミスリルソード
+constexpr int32_t CHEST_MINE_2 = 1011;          // mithril mine, deep gallery: ミスリルこて
+constexpr int32_t CHEST_TEMPLE = 1012;          // ancient temple: まもりのおまもり
+// The evening's count of the six talks (story_values).
+constexpr int32_t VALUE_EVENING_TALKS = 2;
+
 // Chests.
 constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ
 constexpr int32_t CHEST_HOUSE_2 = 1002;         // house: ロザリー

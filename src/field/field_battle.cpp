@@ -70,6 +70,7 @@ const ZoneRow ZONES[] = {
     {40, {3, {49, 50, 51}, TERRAIN_BACKGROUND, 9}},
     {41, {4, {58, 59, 60, 61}, TERRAIN_BACKGROUND, 9}},
     {42, {4, {66, 67, 68, 69}, 17, 9}},
+    {43, {4, {49, 50, 51, 52}, TERRAIN_BACKGROUND, 9}},  // the temple lands' troops in the mithril mine
     {99, {4, {62, 62, 63, 64}, 3, 9}},
 };
 

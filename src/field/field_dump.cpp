@@ -23,6 +23,20 @@ void dump_field(DumpSink& sink) {
     len += static_cast<size_t>(n);
   }
   sink.add("flags", flags);
+  // The story values that are not 0, as index:value.
+  char values[DumpSink::VALUE_SIZE];
+  values[0] = 0;
+  len = 0;
+  for (int32_t i = 1; i < STORY_SIZE; ++i) {
+    if (story_values[i] == 0) continue;
+    char item[32];
+    const int n = std::snprintf(item, sizeof item, "%s%d:%d", len ? "," : "", static_cast<int>(i),
+                                static_cast<int>(story_values[i]));
+    if (n < 0 || len + static_cast<size_t>(n) + 1 > sizeof values) break;
+    std::memcpy(values + len, item, static_cast<size_t>(n) + 1);
+    len += static_cast<size_t>(n);
+  }
+  sink.add("values", values);
   sink.add_int("step", m.step_remaining);
   sink.add_int("ship", m.ship_state);
   sink.add_int("ship_x", m.ship_x);

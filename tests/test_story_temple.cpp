@@ -1,0 +1,227 @@
+// The mithril mine, the ancient temple and the mansion's evening, run
+// headless: the warp graph of the mine and the temple (every exit walked to
+// from where the party comes in, every arrival on open ground, both maps
+// reached from the world), the ways the story keeps shut (the temple's
+// inner door, the scholar's boulder, the mine's deep gallery), and the
+// evening's count of the six talks.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "events/events.h"
+#include "events/scripts.h"
+#include "events/story_flags.h"
+#include "field/map.h"
+#include "map_points.h"
+#include "script_fixture.h"
+
+namespace {
+
+constexpr int32_t WORLD = 1, MINE = 16, TEMPLE = 17, MANSION = 10;
+
+bool open_ground(int32_t x, int32_t y) {
+  const int32_t t = tile_at(x, y);
+  return t != TILE_NONE && tile_passability[t] == 0;
+}
+
+bool solid_slot_at(int32_t x, int32_t y) {
+  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
+    const EventSlot& s = event_table[i];
+    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return true;
+  }
+  return false;
+}
+
+using Tiles = std::set<std::pair<int32_t, int32_t>>;
+
+// The tiles the party can walk to from a tile, slots counting as walls.
+Tiles walkable_from(MapPoint from) {
+  Tiles seen{{from.x, from.y}};
+  std::vector<std::pair<int32_t, int32_t>> todo{{from.x, from.y}};
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& v : d) {
+      const int32_t a = x + v[0], b = y + v[1];
+      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
+      if (!open_ground(a, b) || solid_slot_at(a, b)) continue;
+      seen.insert({a, b});
+      todo.push_back({a, b});
+    }
+  }
+  return seen;
+}
+
+// A tile the party can stand beside (to talk to what is on it).
+bool beside(const Tiles& walkable, MapPoint p) {
+  return walkable.count({p.x + 1, p.y}) || walkable.count({p.x - 1, p.y}) || walkable.count({p.x, p.y + 1}) ||
+         walkable.count({p.x, p.y - 1});
+}
+
+class StoryTemple : public FieldScriptTest {
+ protected:
+  static void set_flags(int32_t last) {
+    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
+  }
+  static void stand(int32_t map, MapPoint at) {
+    place_party(map, at.x, at.y);
+    current_event = 0;
+    run_event_scripts();
+  }
+  static void fire(int32_t slot) {
+    current_event = slot;
+    run_event_scripts();
+  }
+  static int32_t slot_at(MapPoint p) {
+    for (int32_t i = 1; i < SLOT_COUNT; ++i)
+      if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
+    return 0;
+  }
+};
+
+TEST_F(StoryTemple, EveryExitIsWalkedToAndLeadsToOpenGroundAndBothMapsComeFromTheWorld) {
+  set_flags(FLAG_EVENING_ENDED);
+  struct Arrival {
+    int32_t map;
+    MapPoint at;
+  };
+  std::vector<Arrival> todo;
+  for (const MapPoint e : {M1_MITHRIL_MINE, M1_ANCIENT_TEMPLE}) {
+    stand(WORLD, e);
+    const int32_t slot = slot_at(e);
+    ASSERT_NE(slot, 0) << "no entrance at " << e.x << "," << e.y;
+    ASSERT_EQ(event_table[slot].trigger, TRIGGER_TOUCH);
+    fire(slot);
+    ASSERT_NE(map_state.map_number, WORLD) << "entrance at " << e.x << "," << e.y;
+    EXPECT_TRUE(open_ground(map_state.party_x, map_state.party_y));
+    todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
+  }
+  std::set<int32_t> reached;
+  std::set<std::pair<int32_t, std::pair<int32_t, int32_t>>> done, exits, walked_to;
+  while (!todo.empty()) {
+    const Arrival a = todo.back();
+    todo.pop_back();
+    if (a.map == WORLD || !done.insert({a.map, {a.at.x, a.at.y}}).second) continue;
+    reached.insert(a.map);
+    stand(a.map, a.at);
+    const Tiles walkable = walkable_from(a.at);
+    std::vector<int32_t> touch;
+    for (int32_t i = 1; i < SLOT_COUNT; ++i)
+      if (event_table[i].active == 1 && event_table[i].trigger == TRIGGER_TOUCH) touch.push_back(i);
+    for (int32_t slot : touch) {
+      stand(a.map, a.at);
+      const EventSlot s = event_table[slot];
+      exits.insert({a.map, {s.x, s.y}});
+      if (!walkable.count({s.x, s.y})) continue;
+      walked_to.insert({a.map, {s.x, s.y}});
+      fire(slot);
+      EXPECT_TRUE(open_ground(map_state.party_x, map_state.party_y))
+          << "map " << a.map << " exit " << slot << " leads to map " << map_state.map_number << " at "
+          << map_state.party_x << "," << map_state.party_y;
+      if (map_state.map_number == WORLD) {
+        // Back out on the world, the party can step onto the entrance again.
+        const Tiles outside = walkable_from({map_state.party_x, map_state.party_y});
+        EXPECT_TRUE(beside(outside, a.map == MINE ? M1_MITHRIL_MINE : M1_ANCIENT_TEMPLE)) << "map " << a.map;
+      }
+      todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
+    }
+  }
+  for (const auto& e : exits)
+    EXPECT_TRUE(walked_to.count(e)) << "map " << e.first << ": the exit at " << e.second.first << ","
+                                    << e.second.second << " cannot be walked to";
+  EXPECT_TRUE(reached.count(MINE));
+  EXPECT_TRUE(reached.count(TEMPLE));
+}
+
+// What the story keeps shut, and what opens it: a place behind the barrier
+// is out of reach one flag before and within reach with the flag.
+TEST_F(StoryTemple, BarriersHoldUntilTheirFlag) {
+  struct Case {
+    const char* what;
+    int32_t map;
+    MapPoint from, behind;
+    int32_t before, with;  // flags 1..before are set; then `with` too
+  };
+  const Case cases[] = {
+      {"the kings before the inner door", TEMPLE, M17_ENTRY, M17_INNER_DOOR, FLAG_KINGS_POSED, FLAG_KINGS_BEATEN},
+      {"the guardian in the doorway", TEMPLE, M17_ENTRY, M17_MURAL_STEP, FLAG_KINGS_BEATEN, FLAG_GUARDIAN_BEATEN},
+      {"the scholar's boulder", TEMPLE, M17_ENTRY, M17_SCHOLAR, FLAG_KINGS_BEATEN, FLAG_GUARDIAN_BEATEN},
+      {"the mine's deep gallery", MINE, M16_ENTRY, M16_TURTLE, FLAG_EVENING_ENDED, FLAG_DEEP_GALLERY_OPENED},
+  };
+  for (const Case& c : cases) {
+    set_flags(c.before);
+    stand(c.map, c.from);
+    // Slots standing on the goal itself (the guardian, a person) are talked
+    // to from beside it.
+    EXPECT_FALSE(beside(walkable_from(c.from), c.behind)) << c.what << " before its flag";
+    story_flags[c.with] = 1;
+    stand(c.map, c.from);
+    EXPECT_TRUE(beside(walkable_from(c.from), c.behind)) << c.what << " with its flag";
+  }
+}
+
+// The chests of the deep gallery lie behind the door until it opens; the
+// temple's chest is there from the start.
+TEST_F(StoryTemple, ChestsAreInPlace) {
+  set_flags(FLAG_EVENING_ENDED);
+  stand(MINE, M16_ENTRY);
+  for (const MapPoint p : {M16_CHEST1010, M16_CHEST1011}) {
+    const int32_t slot = slot_at(p);
+    ASSERT_NE(slot, 0);
+    EXPECT_EQ(event_table[slot].sprite, CELL_CHEST_CLOSED);
+  }
+  stand(TEMPLE, M17_ENTRY);
+  const Tiles walkable = walkable_from(M17_ENTRY);
+  EXPECT_TRUE(beside(walkable, M17_CHEST));
+  fire(slot_at(M17_CHEST));
+  EXPECT_EQ(story_flags[CHEST_TEMPLE], 1);
+}
+
+// Each of the six counts once, however often she is talked to; below six
+// the host only sends the heroine round; at six she takes them up to the
+// moon terrace, where the scene ends the evening and opens the gate.
+TEST_F(StoryTemple, TheSixTalksOfTheEveningCountOnceEachAndOpenTheTerrace) {
+  set_flags(FLAG_EVENING_BEGUN);
+  story_values[VALUE_EVENING_TALKS] = 0;
+  const MapPoint six[] = {M10_HALL_CLOCK, M10_BALCONY, M10_KITCHEN_SPOT, M10_POND_SIDE, M10_HOST_CUP, M10_BRAZIER_SIDE};
+  const int32_t talk_flags[] = {FLAG_EVENING_MIZUHA, FLAG_EVENING_AMANE, FLAG_EVENING_KARIN,
+                                FLAG_EVENING_SHION,  FLAG_EVENING_SETSUNA, FLAG_EVENING_HOMURA};
+  stand(MANSION, M10_HALL_RETURN);
+  EXPECT_EQ(party_sprite_override, 1);
+  EXPECT_NE(slot_at(M10_GATE), 0) << "the gate is shut";
+  EXPECT_EQ(event_table[slot_at(M10_GATE)].walk_on, 0);
+  for (int32_t i = 0; i < 6; ++i) {
+    // The host before the six are done: no terrace.
+    fire(slot_at(M10_HOST));
+    EXPECT_EQ(story_flags[FLAG_TO_THE_TERRACE], 0) << "after " << i << " talks";
+    const int32_t slot = slot_at(six[i]);
+    ASSERT_NE(slot, 0) << i;
+    fire(slot);
+    fire(slot);
+    EXPECT_EQ(story_values[VALUE_EVENING_TALKS], i + 1);
+    EXPECT_EQ(story_flags[talk_flags[i]], 1);
+  }
+  fire(slot_at(M10_HOST));
+  EXPECT_EQ(story_flags[FLAG_TO_THE_TERRACE], 1);
+  EXPECT_EQ(map_state.map_number, MANSION);
+  EXPECT_EQ(map_state.party_x, M10_TERRACE_ARRIVAL.x);
+  EXPECT_EQ(map_state.party_y, M10_TERRACE_ARRIVAL.y);
+  // The terrace scene runs by itself on the next pass.
+  const int32_t scene = slot_at(M10_TERRACE_HOST);
+  ASSERT_NE(scene, 0);
+  EXPECT_EQ(event_table[scene].trigger, TRIGGER_AUTO);
+  fire(scene);
+  EXPECT_EQ(story_flags[FLAG_EVENING_ENDED], 1);
+  EXPECT_EQ(party_sprite_override, 0);
+  stand(MANSION, M10_HALL_RETURN);
+  const int32_t gate = slot_at(M10_GATE);
+  EXPECT_TRUE(gate == 0 || event_table[gate].walk_on == 1) << "the gate opens";
+  for (const MapPoint p : six) {
+    const int32_t s = slot_at(p);
+    EXPECT_TRUE(s == 0 || event_table[s].sprite == SPRITE_NONE) << "the six are with the party again";
+  }
+}
+
+}  // namespace
