@@ -28,6 +28,10 @@ const ScriptSection SCRIPT_TABLE[] = {
     {12, script_map_12},
     {13, script_map_13},
     {14, script_map_14},
+    {25, script_map_25},
+    {26, script_map_26},
+    {27, script_map_27},
+    {28, script_map_28},
 };
 
 }  // namespace

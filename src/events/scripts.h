@@ -28,6 +28,11 @@ void script_map_12();
 void script_map_13();
 void script_map_14();
 void script_map_15();
+// Maps 25-28: the old mine road, the underground town, the waterway, the sky mountain.
+void script_map_25();
+void script_map_26();
+void script_map_27();
+void script_map_28();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -59,6 +64,8 @@ constexpr int32_t SPRITE_KAPPA_CHILD = 1160;
 constexpr int32_t SPRITE_DAM_KEEPER = 1770;    // the kappa who keeps the dam
 constexpr int32_t SPRITE_FISHERMAN = 1780;
 constexpr int32_t SPRITE_GUARD = 1330;
+// Maps 25-28: the mole-folk of the mine road and the underground town.
+constexpr int32_t SPRITE_MOLE_FOLK = 2010;
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 

@@ -60,6 +60,7 @@ const ZoneRow ZONES[] = {
     // the troops of the kappa valley road on the ground they are met on.
     {38, {4, {11, 12, 13, 14}, TERRAIN_BACKGROUND, 9}},
     {39, {8, {33, 34, 35, 36, 37, 38, 39, 40}, 2, 9}},  // zone 15's troops in the bamboo forest
+    {42, {4, {66, 67, 68, 69}, 17, 9}},  // zone 24's troops on the sky mountain
     {99, {4, {62, 62, 63, 64}, 3, 9}},
 };
 
