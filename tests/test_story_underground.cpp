@@ -13,6 +13,7 @@
 #include "events/events.h"
 #include "events/scripts.h"
 #include "events/story_flags.h"
+#include "db/roster.h"
 #include "field/map.h"
 #include "map_points.h"
 #include "script_fixture.h"
@@ -213,6 +214,41 @@ TEST_F(StoryUnderground, WindGateDoesNotOpenFromOutside) {
   EXPECT_EQ(map_state.map_number, WORLD);
   EXPECT_EQ(map_state.party_x, before.x);
   EXPECT_EQ(map_state.party_y, before.y);
+}
+
+// In the town: the elder keeps his worry to himself until Kokone is with
+// the party; she joins at the vent at level 17 in her gear, and then the
+// elder, read aloud, gives the key.
+TEST_F(StoryUnderground, KokoneJoinsInHerGearAndOnlyThenTheElderGivesTheKey) {
+  constexpr int32_t KOKONE = 10;
+  set_flags(FLAG_TOWN_ROAD_OPEN);
+  stand(TOWN, M26_ELDER_IN);
+  const int32_t elder = slot_at(M26_ELDER);
+  ASSERT_NE(elder, 0);
+  fire(elder);
+  EXPECT_FALSE(flag(FLAG_PASSAGE_KEY)) << "the key before Kokone has joined";
+
+  stand(TOWN, M26_FROM_ROAD);
+  const int32_t kokone = slot_at(M26_KOKONE);
+  ASSERT_NE(kokone, 0);
+  fire(kokone);
+  EXPECT_TRUE(flag(FLAG_KOKONE_JOINED));
+  EXPECT_EQ(has_joined(KOKONE), 1);
+  EXPECT_EQ(roster[KOKONE].level, 17);
+  EXPECT_EQ(roster[KOKONE].equip[EQUIP_RIGHT], 126);
+  EXPECT_EQ(roster[KOKONE].equip[EQUIP_LEFT], 404);
+  EXPECT_EQ(roster[KOKONE].equip[EQUIP_BODY], 437);
+  EXPECT_EQ(roster[KOKONE].equip[EQUIP_ARM], 476);
+  stand(TOWN, M26_FROM_ROAD);
+  const int32_t at_vent = slot_at(M26_KOKONE);
+  if (at_vent != 0) {
+    EXPECT_EQ(event_table[at_vent].sprite, SPRITE_NONE) << "she still stands at the vent";
+    EXPECT_EQ(event_table[at_vent].trigger, TRIGGER_NONE);
+  }
+
+  stand(TOWN, M26_ELDER_IN);
+  fire(slot_at(M26_ELDER));
+  EXPECT_TRUE(flag(FLAG_PASSAGE_KEY));
 }
 
 }  // namespace
