@@ -101,4 +101,24 @@ void script_map_1() {
     warp_tile(TEMPLE_ENTRANCE, M1_ANCIENT_TEMPLE, MAP_TEMPLE, M17_ENTRY, FX_SPLIT, FX_OPEN, 1,
               ";　　　　　　　　　　　こだいしんでん");
   }
+  // Maps 25-28: the old mine road down to the underground town, the sky
+  // mountain in its basin, and the waterway's wind-gate, which opens only
+  // from inside: walked into from the basin it sends the party back.
+  {
+    constexpr int32_t UNDERGROUND_ROAD_ENTRANCE = 25, SKY_MOUNTAIN_ENTRANCE = 28, WIND_GATE_OUTSIDE = 127;
+    constexpr int32_t MAP_UNDERGROUND_ROAD = 25, MAP_SKY_MOUNTAIN = 28;
+    warp_tile(UNDERGROUND_ROAD_ENTRANCE, M1_UNDERGROUND_ROAD, MAP_UNDERGROUND_ROAD, M25_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　ちていのみち");
+    warp_tile(SKY_MOUNTAIN_ENTRANCE, M1_SKY_MOUNTAIN, MAP_SKY_MOUNTAIN, M28_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　スカイマウンテン");
+    if (step_tile(WIND_GATE_OUTSIDE, M1_UNDERGROUND_EXIT, true)) {
+      tell({"いわの　とびらが　かたく　とじている。;……うちがわからしか　ひらかない　ようだ。"});
+      const int32_t back = map_state.facing == DIR_UP     ? DIR_DOWN
+                           : map_state.facing == DIR_DOWN ? DIR_UP
+                           : map_state.facing == DIR_LEFT ? DIR_RIGHT
+                                                          : DIR_LEFT;
+      move_party(1, back);
+      end_event();
+    }
+  }
 }

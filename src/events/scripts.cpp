@@ -28,11 +28,15 @@ const ScriptSection SCRIPT_TABLE[] = {
     {12, script_map_12},
     {13, script_map_13},
     {14, script_map_14},
+    {16, script_map_16},
+    {17, script_map_17},
     {20, script_map_20},
     {23, script_map_23},
     {24, script_map_24},
-    {16, script_map_16},
-    {17, script_map_17},
+    {25, script_map_25},
+    {26, script_map_26},
+    {27, script_map_27},
+    {28, script_map_28},
 };
 
 }  // namespace

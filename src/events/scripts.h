@@ -35,6 +35,11 @@ void script_map_24();
 // Chapter 3: the mithril mine and the ancient temple (map 10's evening is in its section).
 void script_map_16();
 void script_map_17();
+// Maps 25-28: the old mine road, the underground town, the waterway, the sky mountain.
+void script_map_25();
+void script_map_26();
+void script_map_27();
+void script_map_28();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -84,6 +89,7 @@ constexpr int32_t SPRITE_KING_FIRE = 1910, SPRITE_KING_WATER = 1920, SPRITE_KING
 constexpr int32_t SPRITE_TEMPLE_GUARDIAN = SPRITE_GOLEM;  // the stone golem awake
 constexpr int32_t SPRITE_KUREHA = 1130;
 constexpr int32_t CELL_STATUE = 6013, CELL_NOTICE_BOARD = 6017;
+// Maps 25-28: the mole-folk of the mine road and the underground town.
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
 

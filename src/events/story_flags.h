@@ -67,6 +67,15 @@ constexpr int32_t CHEST_TEMPLE = 1012;          // ancient temple: まもりの�
 // The evening's count of the six talks (story_values).
 constexpr int32_t VALUE_EVENING_TALKS = 2;
 
+// Maps 25-28: the old mine road, the underground town, the waterway and the sky mountain.
+constexpr int32_t FLAG_TOWN_ROAD_OPEN = 56;     // the mole-folk guards at the fork of the mine road have opened the way to the underground town
+constexpr int32_t FLAG_KOKONE_JOINED = 57;      // Kokone (entry 10) has joined at the town's vent; the townsfolk speak of her
+constexpr int32_t FLAG_PASSAGE_KEY = 58;        // the elder has given the waterway's key: calm the sky tyrant; the bars at the fork are open
+constexpr int32_t FLAG_WIND_GATE_PASSED = 59;   // the wind-gate at the end of the waterway has blown open and shut behind the party in the sky basin
+constexpr int32_t FLAG_SKY_TYRANT_FREED = 60;   // the sky tyrant (troop 1005) is beaten and free of the minstrel's song
+constexpr int32_t FLAG_STORM_FEATHER = 61;      // the sky tyrant has given the storm-feather and carried the party below the mansion
+constexpr int32_t CHEST_WATERWAY = 1014;        // underground waterway: はやてのうでわ
+
 // Chests.
 constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ
 constexpr int32_t CHEST_HOUSE_2 = 1002;         // house: ロザリー
