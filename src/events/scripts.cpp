@@ -28,6 +28,9 @@ const ScriptSection SCRIPT_TABLE[] = {
     {12, script_map_12},
     {13, script_map_13},
     {14, script_map_14},
+    {18, script_map_18},
+    {19, script_map_19},
+    {21, script_map_21},
 };
 
 }  // namespace
