@@ -121,4 +121,19 @@ void script_map_1() {
       end_event();
     }
   }
+  // Chapter 3's south: the feathered serpent's valley, the temple town (its
+  // gate and its harbour) and the thieves' cave.
+  {
+    constexpr int32_t QUETZAL_VALLEY_ENTRANCE = 18, TEMPLE_TOWN_ENTRANCE = 19, THIEVES_CAVE_ENTRANCE = 21,
+                      TEMPLE_HARBOUR_ENTRANCE = 119;
+    constexpr int32_t MAP_QUETZAL_VALLEY = 18, MAP_TEMPLE_TOWN = 19, MAP_THIEVES_CAVE = 21;
+    warp_tile(QUETZAL_VALLEY_ENTRANCE, M1_QUETZAL_VALLEY, MAP_QUETZAL_VALLEY, M18_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　ケツァルコアトルのたに");
+    warp_tile(TEMPLE_TOWN_ENTRANCE, M1_TEMPLE_TOWN, MAP_TEMPLE_TOWN, M19_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　セレスのまち");
+    warp_tile(TEMPLE_HARBOUR_ENTRANCE, M1_TEMPLE_HARBOUR, MAP_TEMPLE_TOWN, M19_PIER_ARRIVAL, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　セレスのまち");
+    warp_tile(THIEVES_CAVE_ENTRANCE, M1_THIEVES_CAVE, MAP_THIEVES_CAVE, M21_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　とうぞくのどうくつ");
+  }
 }

@@ -40,6 +40,10 @@ void script_map_25();
 void script_map_26();
 void script_map_27();
 void script_map_28();
+// Maps 18, 19 and 21: the serpent's valley, the temple town, the thieves' cave.
+void script_map_18();
+void script_map_19();
+void script_map_21();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;

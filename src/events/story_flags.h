@@ -76,6 +76,21 @@ constexpr int32_t FLAG_SKY_TYRANT_FREED = 60;   // the sky tyrant (troop 1005) i
 constexpr int32_t FLAG_STORM_FEATHER = 61;      // the sky tyrant has given the storm-feather and carried the party below the mansion
 constexpr int32_t CHEST_WATERWAY = 1014;        // underground waterway: はやてのうでわ
 
+// Maps 18, 19 and 21: the feathered serpent's valley, the temple town and
+// the thieves' cave.
+constexpr int32_t FLAG_SERPENT_BEATEN = 42;     // the feathered serpent, maddened by a song, is beaten (troop 1004)
+constexpr int32_t FLAG_SERPENT_CALMED = 43;     // the serpent has stilled its gale: the minstrel went to the sea town; the southern road opens
+constexpr int32_t FLAG_TOWN_ASLEEP = 44;        // the party has come into the temple town asleep mid-step; the minstrel sings in the square
+constexpr int32_t FLAG_MINSTREL_FLED = 45;      // the red minstrel is beaten (troop 1008) and gone in the sea mist; the song has stopped
+constexpr int32_t FLAG_TOWN_AWAKE = 46;         // the town is awake and Seira has told her vision; Minamo waits on the pier
+constexpr int32_t FLAG_MINAMO_JOINED = 47;      // Minamo (entry 9) has joined; the thieves' lookout is posted
+constexpr int32_t FLAG_LOOKOUT_RAN = 48;        // the boy lookout has bluffed and run; the inner thieves' cave is open
+constexpr int32_t FLAG_BENI_CONFRONTED = 49;    // the thief chief ベニ has told why she took the bell; Yuina offered harbour work
+constexpr int32_t FLAG_BELL_RETURNED = 50;      // ベニ has given the bell back and told the legend of リラ
+constexpr int32_t FLAG_GHOST_SHIP = 51;         // Minamo has rung the bell on the pier; the ghost ship has risen and is theirs
+constexpr int32_t FLAG_SERPENT_WORDS_READ = 54; // Seira has read the old serpent's words: the minstrel's home is the perished village
+constexpr int32_t CHEST_THIEVES_CAVE = 1013;    // thieves' cave: マインゴーシュ
+
 // Chests.
 constexpr int32_t CHEST_HOUSE_1 = 1001;         // house: あかのソーマ
 constexpr int32_t CHEST_HOUSE_2 = 1002;         // house: ロザリー
