@@ -228,6 +228,7 @@ class TerrainRule : public testing::Test {
     tile_terrain[PEAK] = 4;
     tile_passability[STRANGE] = 7;
     map_state = MapState{};
+    map_state.map_number = WORLD_MAP;
     map_state.ship_x = map_state.ship_y = 1;
     map_state.airship_x = map_state.airship_y = 1;
     map_size = 399;
@@ -253,6 +254,10 @@ TEST_F(TerrainRule, OnFoot) {
   EXPECT_EQ(tile_blocked(6, 5), 0);
   set(6, 5, WALL);
   EXPECT_EQ(tile_blocked(6, 5), 0);
+  // Inside a place the same coordinates are the place's own ground.
+  map_state.map_number = 3;
+  EXPECT_EQ(tile_blocked(6, 5), 1);
+  map_state.map_number = WORLD_MAP;
   map_state.ship_state = 0;
 }
 
