@@ -156,6 +156,40 @@ TEST_F(BattleFlow, ItemReservationsCountAcrossMembersAndXReleasesThem) {
   EXPECT_EQ(reserved_after_x, 1);  // only member 1's is left
 }
 
+// The player that would rather get away: where the battle can be run from,
+// every member picks にげる and the party leaves with no spoils; a battle
+// that cannot be run from (a boss) is fought and won as the simple player
+// fights it.
+TEST_F(BattleFlow, TheRunningPlayerGetsAwayOrFightsABossBattle) {
+  const auto run_keys = [](int64_t) {
+    int32_t k[4];
+    const int32_t n = battle_autoplay_run_keys(k, 4);
+    return std::vector<int32_t>(k, k + n);
+  };
+  for (int32_t no_escape : {0, 1}) {
+    fresh_party({1, 2});
+    seed_random(7);
+    const int32_t exp_before = roster[1].exp;
+    money = 0;
+    int32_t commands_run = 0;
+    const int32_t result = play_battle(2, no_escape, [&](int64_t f) {
+      for (int32_t s = 1; s <= 2; ++s)
+        if (battle_state == BS_ACTION_START && party_command[s][0] == CMD_RUN) commands_run = 1;
+      return run_keys(f);
+    });
+    EXPECT_EQ(in_battle, 0) << no_escape;
+    if (no_escape == 0) {
+      EXPECT_GT(commands_run, 0);
+      EXPECT_EQ(roster[1].exp, exp_before);
+      EXPECT_EQ(money, 0);
+    } else {
+      EXPECT_EQ(result, 1);
+      EXPECT_GT(roster[1].exp, exp_before);
+      EXPECT_GT(money, 0);
+    }
+  }
+}
+
 TEST_F(BattleFlow, EscHeldEndsTheBattleWithNoResult) {
   fresh_party({1});
   const int32_t result = play_battle(2, 0, [](int64_t f) {

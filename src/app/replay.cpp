@@ -88,13 +88,15 @@ bool parse_keys(const std::string& list, std::vector<int32_t>& keys) {
 }
 
 // The lines of story scenarios: state set-up for tests (join, give, money)
-// and the play lines (walk, talk) that go through the game's own keys.
+// and the play lines (walk, talk, grind, spend) that go through the game's
+// own keys.
 bool parse_story_line(const std::vector<std::string>& w, Command& c, const char*& why) {
   const std::string& op = w[0];
   size_t n = 0;
   if (op == "join" || op == "raise" || op == "give" || op == "walk") n = 2;
-  else if (op == "money") n = 1;
-  else if (op == "talk") n = 0;
+  else if (op == "money" || op == "flee") n = 1;
+  else if (op == "talk" || op == "spend") n = 0;
+  else if (op == "grind") n = 5;
   else {
     why = "unknown command";
     return false;
@@ -110,7 +112,7 @@ bool parse_story_line(const std::vector<std::string>& w, Command& c, const char*
   else if (op == "money") c.op = OP_MONEY;
   else {
     c.op = OP_PLAY;
-    c.frames = op == "walk" ? PLAY_WALK : PLAY_TALK;
+    c.frames = op == "walk" ? PLAY_WALK : op == "talk" ? PLAY_TALK : op == "grind" ? PLAY_GRIND : op == "flee" ? PLAY_FLEE : PLAY_SPEND;
   }
   return true;
 }
@@ -317,7 +319,7 @@ void on_frame(void*) {
       continue;
     }
     if (c.op == OP_PLAY) {
-      play_begin(c.frames, c.args[0], c.args[1]);
+      play_begin(c.frames, c.args);
       r.current = &c;
       continue;
     }

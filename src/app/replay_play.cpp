@@ -3,19 +3,24 @@
 // in the way and events on the road are met as a player meets them.
 #include "app/replay_play.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "battle/autoplay.h"
 #include "core/frame.h"
+#include "db/roster.h"
+#include "db/skills.h"
 #include "events/events.h"
 #include "field/field.h"
+#include "menu/menu_common.h"
 #include "menu/shop.h"
 #include "platform/kit.h"
+#include "stats/stats.h"
 #include "title/staff_roll.h"
 
 namespace {
 
-constexpr int32_t SC_Z = 44, SC_X = 45, SC_UP = 200, SC_DOWN = 208, SC_LEFT = 203, SC_RIGHT = 205;
+constexpr int32_t SC_Z = 44, SC_X = 45, SC_C = 46, SC_UP = 200, SC_DOWN = 208, SC_LEFT = 203, SC_RIGHT = 205;
 constexpr int32_t STUCK_FRAMES = 1800;  // a line that makes no progress this long has failed
 constexpr int32_t PLAN_MARGIN = 24;     // tiles searched beyond the party and the goal
 constexpr int32_t QUIET_FRAMES = 3;     // frames without an event before a line counts as over
@@ -31,8 +36,15 @@ struct PlayState {
   int32_t reached = 0;    // walk: the party has stood on the goal
   int32_t best = 0;       // walk: frames since the distance last shrank
   int32_t last_dist = -1;
+  int32_t other_x = 0, other_y = 0;  // grind: the other end of the beat
+  int32_t level = 0;                 // grind: the party's level to reach
+  int32_t fighting = 0;              // grind: a battle is under way
+  int32_t won = 0;                   // grind: battles come through
+  int32_t key_count = 0, key_next = 0, key_wait = 0;  // spend: the key plan
+  int32_t keys[4096];
 };
 PlayState g_play;
+int32_t g_flee = 0;  // the play lines run from battles
 
 void hold(int32_t code) {
   kit_headless_release_all();
@@ -207,20 +219,243 @@ int32_t talk_frame(const char** why) {
   return 0;
 }
 
+// The lowest level in the party, and whether it wants a rest: a member down
+// or below a third of her HP, or less than half of the party's HP left.
+int32_t party_lowest_level() {
+  int32_t low = 0;
+  for (int32_t s = 1; s <= 6; ++s) {
+    const int32_t e = party[s];
+    if (e <= 0 || e >= ROSTER_SIZE) continue;
+    if (low == 0 || roster[e].level < low) low = roster[e].level;
+  }
+  return low;
+}
+
+bool party_wants_rest() {
+  int32_t hp = 0, most = 0;
+  for (int32_t s = 1; s <= 6; ++s) {
+    const int32_t e = party[s];
+    if (e <= 0 || e >= ROSTER_SIZE) continue;
+    if (roster[e].hp <= 0 || 3 * roster[e].hp < max_hp(e)) return true;
+    hp += roster[e].hp;
+    most += max_hp(e);
+  }
+  return 2 * hp < most;
+}
+
+int32_t grind_frame(const char** why) {
+  PlayState& p = g_play;
+  if (in_battle == 1) {
+    p.fighting = 1;
+    play_battle_frame();
+    return 0;
+  }
+  if (answer_event_screens()) return 0;
+  hold(0);
+  if (scene_no != SCENE_FIELD) {
+    *why = "grind: left the field";
+    return -1;
+  }
+  const MapState& m = map_state;
+  if (m.map_number != p.start_map) {
+    *why = "grind: carried off the map";
+    return -1;
+  }
+  if (p.fighting) {
+    p.fighting = 0;
+    ++p.won;
+  }
+  if (m.step_remaining == 0 && current_event == 0) {
+    const bool done = party_lowest_level() >= p.level;
+    if (done || party_wants_rest()) {
+      std::fprintf(stderr, "grind: %d battles, lowest level %d%s\n", p.won, party_lowest_level(),
+                   done ? "" : ", resting");
+      return 1;
+    }
+    if (m.party_x == p.x && m.party_y == p.y) {
+      const int32_t x = p.x, y = p.y;
+      p.x = p.other_x, p.y = p.other_y;
+      p.other_x = x, p.other_y = y;
+      p.last_dist = -1;
+    }
+  }
+  int32_t dist = 0;
+  const int32_t dir = plan_step(dist);
+  if (dist != p.last_dist) {
+    p.last_dist = dist;
+    p.best = 0;
+  } else if (++p.best > STUCK_FRAMES) {
+    *why = "grind: no way between the two tiles";
+    return -1;
+  }
+  static const int32_t KEYS[5] = {0, SC_DOWN, SC_LEFT, SC_UP, SC_RIGHT};
+  hold(KEYS[dir]);
+  return 0;
+}
+
+// Spending points: the whole walk through the menu is planned when the line
+// starts, from the points each member holds, and then pressed key by key.
+void add_key(int32_t code) {
+  if (g_play.key_count < static_cast<int32_t>(sizeof g_play.keys / sizeof g_play.keys[0]))
+    g_play.keys[g_play.key_count++] = code;
+}
+
+// Moves a cursor from (row, col) to (to_row, to_col) with single steps.
+void add_moves(int32_t& row, int32_t& col, int32_t to_row, int32_t to_col) {
+  for (; row < to_row; ++row) add_key(SC_DOWN);
+  for (; row > to_row; --row) add_key(SC_UP);
+  for (; col < to_col; ++col) add_key(SC_RIGHT);
+  for (; col > to_col; --col) add_key(SC_LEFT);
+}
+
+bool caster(int32_t e) { return e == 2 || e == 6 || e == 10 || e == 11 || e == 12; }
+
+// The statistic the next point goes to: the one of the member's plan that
+// lags most behind its share (weights in the plan).
+int32_t next_stat(RosterEntry& r, const int32_t (&spent)[6], int32_t e) {
+  struct Share { int32_t stat, weight; };
+  static const Share HEROINE[2] = {{STAT_VIT, 2}, {STAT_STR, 1}};
+  static const Share MAGE[2] = {{STAT_INT, 2}, {STAT_DEX, 1}};
+  static const Share FIGHTER[3] = {{STAT_STR, 1}, {STAT_VIT, 1}, {STAT_DEX, 1}};
+  const Share* plan = e == 1 ? HEROINE : caster(e) ? MAGE : FIGHTER;
+  const int32_t n = e == 1 || caster(e) ? 2 : 3;
+  int32_t best = plan[0].stat, best_score = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t have = alloc_stat(r, plan[i].stat) + spent[plan[i].stat];
+    const int32_t score = have * 2 / plan[i].weight;
+    if (i == 0 || score < best_score) best = plan[i].stat, best_score = score;
+  }
+  return best;
+}
+
+bool skill_counts(int32_t id) {
+  const SkillRecord& k = skill_ref(id);
+  return k.base_rate > 0 || k.ailments[0].ailment > 0;
+}
+
+void plan_spending() {
+  int32_t members[21];
+  const int32_t n = build_member_list(members);
+  // The main menu opens on its first entry; きょうか is row 2, column 3.
+  add_key(SC_C);
+  add_key(SC_DOWN);
+  add_key(SC_RIGHT);
+  add_key(SC_RIGHT);
+  add_key(SC_Z);
+  int32_t row = 1;
+  for (int32_t i = 1; i <= n; ++i) {
+    if (i > 1) add_key(SC_RIGHT);
+    RosterEntry& r = roster[members[i]];
+    int32_t spent[6] = {};
+    for (int32_t k = 0; k < r.status_points; ++k) {
+      const int32_t st = next_stat(r, spent, members[i]);
+      ++spent[st];
+      int32_t col = 1;
+      add_moves(row, col, st + 1, 1);
+      add_key(SC_Z);
+    }
+  }
+  add_key(SC_X);
+  // スキル is row 2, column 1: members two to a row, then raise (column 2 of
+  // the choice), then the learned skills two to a row.
+  add_key(SC_LEFT);
+  add_key(SC_LEFT);
+  add_key(SC_Z);
+  int32_t mrow = 1, mcol = 1;
+  for (int32_t i = 1; i <= n; ++i) {
+    const int32_t e = members[i];
+    const RosterEntry& r = roster[e];
+    int32_t level_at[9] = {}, usable = 0;
+    for (int32_t q = 1; q <= 8; ++q) {
+      const int32_t sl = r.learned_slots[q];
+      if (sl <= 0 || sl >= SKILL_SLOTS || !skill_counts(r.skill_slot[sl].skill_id)) continue;
+      level_at[q] = r.skill_slot[sl].skill_level;
+      ++usable;
+    }
+    if (usable == 0 || r.skill_points <= 0) continue;
+    add_moves(mrow, mcol, (i - 1) / 2 + 1, (i - 1) % 2 + 1);
+    add_key(SC_Z);
+    add_key(SC_RIGHT);
+    add_key(SC_Z);
+    int32_t lrow = 1, lcol = 1;
+    for (int32_t k = 0; k < r.skill_points; ++k) {
+      int32_t q = 0;
+      for (int32_t c = 1; c <= 8; ++c)
+        if (r.learned_slots[c] > 0 && r.learned_slots[c] < SKILL_SLOTS &&
+            skill_counts(r.skill_slot[r.learned_slots[c]].skill_id) && level_at[c] < 10 &&
+            (q == 0 || level_at[c] < level_at[q]))
+          q = c;
+      if (q == 0) break;
+      ++level_at[q];
+      add_moves(lrow, lcol, (q - 1) / 2 + 1, (q - 1) % 2 + 1);
+      add_key(SC_Z);
+    }
+    add_key(SC_X);
+    add_key(SC_X);
+  }
+  add_key(SC_X);
+  add_key(SC_X);
+}
+
+// Each key is held one frame and let go for three, so every press is fresh
+// and a screen that opens has its frame to do so.
+constexpr int32_t SPEND_GAP = 3;
+
+int32_t spend_frame(const char** why) {
+  PlayState& p = g_play;
+  if (p.key_wait > 0) {
+    --p.key_wait;
+    hold(0);
+    return 0;
+  }
+  if (p.key_next < p.key_count) {
+    hold(p.keys[p.key_next++]);
+    p.key_wait = SPEND_GAP;
+    return 0;
+  }
+  hold(0);
+  if (scene_no != SCENE_FIELD) {
+    if (p.frames > STUCK_FRAMES) {
+      *why = "spend: the menu never closed";
+      return -1;
+    }
+    return 0;
+  }
+  if (++p.quiet < QUIET_FRAMES) return 0;
+  for (int32_t i = 1; i < ROSTER_SIZE; ++i)
+    if (roster[i].joined == 1 && roster[i].status_points > 0) {
+      *why = "spend: status points left";
+      return -1;
+    }
+  return 1;
+}
+
 }  // namespace
 
-void play_begin(int32_t kind, int32_t x, int32_t y) {
+void play_begin(int32_t kind, const int32_t* args) {
   g_play = PlayState{};
   g_play.kind = kind;
-  g_play.x = x;
-  g_play.y = y;
   g_play.start_map = map_state.map_number;
+  if (kind == PLAY_WALK || kind == PLAY_GRIND) {
+    g_play.x = args[0];
+    g_play.y = args[1];
+  }
+  if (kind == PLAY_GRIND) {
+    g_play.other_x = args[2];
+    g_play.other_y = args[3];
+    g_play.level = args[4];
+  }
+  if (kind == PLAY_SPEND) plan_spending();
+  if (kind == PLAY_FLEE) g_flee = args[0] != 0 ? 1 : 0;
 }
 
 int32_t play_frame(const char** why) {
-  ++g_play.frames;
+  // A long boss fight inside an event is progress, not a stuck line.
+  if (in_battle == 0) ++g_play.frames;
   if (g_play.kind == PLAY_WALK) return walk_frame(why);
   if (g_play.kind == PLAY_TALK) return talk_frame(why);
+  if (g_play.kind == PLAY_GRIND) return grind_frame(why);
+  if (g_play.kind == PLAY_SPEND) return spend_frame(why);
   return 1;
 }
 
@@ -229,6 +464,6 @@ int32_t play_frame(const char** why) {
 void play_battle_frame() {
   kit_headless_release_all();
   int32_t keys[4];
-  const int32_t n = battle_autoplay_keys(keys, 4);
+  const int32_t n = g_flee ? battle_autoplay_run_keys(keys, 4) : battle_autoplay_keys(keys, 4);
   for (int32_t i = 0; i < n; ++i) kit_headless_set_key(keys[i], 1);
 }

@@ -140,7 +140,9 @@ int32_t next_key(const Plan& plan) {
 
 }  // namespace
 
-int32_t battle_autoplay_keys(int32_t* out, int32_t max) {
+namespace {
+
+int32_t autoplay_keys(int32_t* out, int32_t max, bool run_away) {
   if (in_battle == 0 || battle_state != BS_INPUT || max < 1) {
     pressed_last = 0;
     return 0;
@@ -153,7 +155,7 @@ int32_t battle_autoplay_keys(int32_t* out, int32_t max) {
   const int32_t slot = command_input.slot;
   if (slot < 1 || slot > 6) return 0;
   if (slot != stuck_slot || battle_turns != stuck_turn) stuck_slot = slot, stuck_turn = battle_turns, stuck_frames = 0;
-  Plan plan = choose(slot);
+  Plan plan = run_away && no_escape == 0 ? Plan{CMD_RUN, 0, slot} : choose(slot);
   // A plan the menus keep refusing gives way to defending.
   if (++stuck_frames > 60) plan = {CMD_DEFEND, 0, slot};
   const int32_t key = next_key(plan);
@@ -166,3 +168,9 @@ int32_t battle_autoplay_keys(int32_t* out, int32_t max) {
   pressed_last = 1;
   return 1;
 }
+
+}  // namespace
+
+int32_t battle_autoplay_keys(int32_t* out, int32_t max) { return autoplay_keys(out, max, false); }
+
+int32_t battle_autoplay_run_keys(int32_t* out, int32_t max) { return autoplay_keys(out, max, true); }

@@ -10,6 +10,10 @@
 // Writes up to max scan codes into out and returns their count.
 int32_t battle_autoplay_keys(int32_t* out, int32_t max);
 
+// The same player when it would rather get away: every member picks RUN in a
+// battle that can be run from (a boss battle is fought as above).
+int32_t battle_autoplay_run_keys(int32_t* out, int32_t max);
+
 // What the policy has used since the counters were last reset (fight tool).
 struct AutoplayCounts {
   int32_t items_used;
