@@ -155,9 +155,9 @@ TEST_F(StoryTempleTown, TheHarbourGhostRaisesALostShip) {
     if (ship == 0) {
       EXPECT_EQ(map_state.map_number, WORLD);
       EXPECT_EQ(map_state.ship_state, 2);
-      EXPECT_EQ(map_state.party_x, M1_TEMPLE_HARBOUR_ARRIVAL.x);
-      EXPECT_EQ(map_state.party_y, M1_TEMPLE_HARBOUR_ARRIVAL.y);
-      EXPECT_EQ(map_state.ship_x, M1_TEMPLE_HARBOUR_ARRIVAL.x);
+      EXPECT_EQ(map_state.party_x, M1_TEMPLE_HARBOUR_BERTH.x);
+      EXPECT_EQ(map_state.party_y, M1_TEMPLE_HARBOUR_BERTH.y);
+      EXPECT_EQ(map_state.ship_x, M1_TEMPLE_HARBOUR_BERTH.x);
     } else {
       EXPECT_EQ(map_state.map_number, 19);
       EXPECT_EQ(map_state.ship_state, 1);

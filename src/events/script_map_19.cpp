@@ -35,7 +35,7 @@ constexpr int32_t MAP_WORLD = 1, MAP_TEMPLE_TOWN = 19;
 
 // Walking sets.
 constexpr int32_t SPRITE_SEIRA = 1120, SPRITE_PRIEST = 1300, SPRITE_NUN = 1400, SPRITE_SAGE = 1860;
-constexpr int32_t SPRITE_SCHOLAR = 1580, SPRITE_SAILOR = 1370, SPRITE_FISHER = 1720, SPRITE_MINSTREL = 1590;
+constexpr int32_t SPRITE_SAILOR = 1370, SPRITE_FISHER = 1720, SPRITE_MINSTREL = 1590;
 
 // The song, the fight and the recruit.
 constexpr int32_t MUSIC_TENSION = 7, MUSIC_REVELATION = 28;

@@ -24,7 +24,6 @@ constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 45;
 constexpr int32_t DOORS = 8;
 
 constexpr int32_t MAP_ROAD = 25, MAP_TOWN = 26;
-constexpr int32_t SPRITE_MINER = 1710;
 constexpr int32_t SPRITE_SAGE = 1860;  // the elder: an old mole-folk sage
 constexpr int32_t ENTRY_KOKONE = 10, KOKONE_LEVEL = 17;
 constexpr int32_t KOKONE_RIGHT = 126, KOKONE_LEFT = 404, KOKONE_BODY = 437, KOKONE_ARM = 476;
