@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "core/frame.h"
 #include "core/keys.h"
@@ -13,6 +16,7 @@
 #include "field/field.h"
 #include "field/map.h"
 #include "harness.h"
+#include "map_points.h"
 #include "title/title.h"
 
 inline constexpr int32_t SC_Z = 44;
@@ -50,4 +54,64 @@ class FieldScriptTest : public ::testing::Test {
     scene_no = 0;
     stop_headless();
   }
+  // Flags 1..last set, every other story flag clear.
+  static void set_flags_up_to(int32_t last) {
+    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
+  }
+  // The party on a tile of a map, with the map's slots placed.
+  static void stand(int32_t map, MapPoint at) {
+    place_party(map, at.x, at.y);
+    current_event = 0;
+    run_event_scripts();
+  }
+  // Fires a slot of the current map and runs its event to the end.
+  static void fire(int32_t slot) {
+    current_event = slot;
+    run_event_scripts();
+  }
 };
+
+// Reachability on the current map, for the tests that walk a chapter's maps.
+using Tile = std::pair<int32_t, int32_t>;
+using Tiles = std::set<Tile>;
+
+inline bool open_ground(int32_t x, int32_t y) {
+  const int32_t t = tile_at(x, y);
+  return t != TILE_NONE && tile_passability[t] == 0;
+}
+
+// A solid slot that shows something (a person, a flame) stops the party.
+inline bool solid_slot_at(int32_t x, int32_t y) {
+  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
+    const EventSlot& s = event_table[i];
+    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return true;
+  }
+  return false;
+}
+
+// The active slot on a tile, or 0.
+inline int32_t slot_at(MapPoint p) {
+  for (int32_t i = 1; i < SLOT_COUNT; ++i)
+    if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
+  return 0;
+}
+
+// The tiles the party can walk to from a tile, solid slots and the tile
+// `shut` counting as walls.
+inline Tiles walkable_from(MapPoint from, MapPoint shut = {-1, -1}) {
+  Tiles seen{{from.x, from.y}};
+  std::vector<Tile> todo{{from.x, from.y}};
+  while (!todo.empty()) {
+    const auto [x, y] = todo.back();
+    todo.pop_back();
+    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& v : d) {
+      const int32_t a = x + v[0], b = y + v[1];
+      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
+      if (!open_ground(a, b) || solid_slot_at(a, b) || (a == shut.x && b == shut.y)) continue;
+      seen.insert({a, b});
+      todo.push_back({a, b});
+    }
+  }
+  return seen;
+}

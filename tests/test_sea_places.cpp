@@ -23,60 +23,8 @@ constexpr int32_t LAST_FLAG_OF_THESE_MAPS = 61;
 constexpr int32_t ENTRY_MINAMO = 9;
 constexpr int32_t PRIESTESS_READ_THE_SERPENT = 54;
 
-using Tile = std::pair<int32_t, int32_t>;
 
-bool open_ground(int32_t x, int32_t y) {
-  const int32_t t = tile_at(x, y);
-  return t != TILE_NONE && tile_passability[t] == 0;
-}
-
-int32_t solid_slot_at(int32_t x, int32_t y) {
-  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
-    const EventSlot& s = event_table[i];
-    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return i;
-  }
-  return 0;
-}
-
-int32_t slot_at(MapPoint p) {
-  for (int32_t i = 1; i < SLOT_COUNT; ++i)
-    if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
-  return 0;
-}
-
-std::set<Tile> walkable_from(MapPoint from) {
-  std::set<Tile> seen{{from.x, from.y}};
-  std::vector<Tile> todo{{from.x, from.y}};
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& v : d) {
-      const int32_t a = x + v[0], b = y + v[1];
-      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
-      if (!open_ground(a, b) || solid_slot_at(a, b)) continue;
-      seen.insert({a, b});
-      todo.push_back({a, b});
-    }
-  }
-  return seen;
-}
-
-class SeaPlaces : public FieldScriptTest {
- protected:
-  static void set_flags_up_to(int32_t last) {
-    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
-  }
-  static void stand(int32_t map, MapPoint at) {
-    place_party(map, at.x, at.y);
-    current_event = 0;
-    run_event_scripts();
-  }
-  static void fire(int32_t slot) {
-    current_event = slot;
-    run_event_scripts();
-  }
-};
+class SeaPlaces : public FieldScriptTest {};
 
 TEST_F(SeaPlaces, EveryMapComesFromTheWorldAndEveryExitIsWalkedToAndLandsOnOpenGround) {
   set_flags_up_to(LAST_FLAG_OF_THESE_MAPS);
@@ -148,7 +96,7 @@ TEST_F(SeaPlaces, EveryPersonAndThingCanBeTalkedTo) {
   };
   for (const Place& p : places) {
     stand(p.map, p.arrivals[0]);
-    std::set<Tile> walkable;
+    Tiles walkable;
     for (const MapPoint a : p.arrivals) {
       const auto w = walkable_from(a);
       walkable.insert(w.begin(), w.end());

@@ -27,56 +27,7 @@ constexpr int32_t WORLD = 1;
 constexpr int32_t LAST_FLAG_OF_THESE_MAPS = 28;
 constexpr int32_t TILE_BRIDGE_NS = 42, TILE_ROAD_NS = 44;
 
-bool open_ground(int32_t x, int32_t y) {
-  const int32_t t = tile_at(x, y);
-  return t != TILE_NONE && tile_passability[t] == 0;
-}
-
-// A solid slot that shows something (a person, a flame) stops the party.
-bool solid_slot_at(int32_t x, int32_t y) {
-  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
-    const EventSlot& s = event_table[i];
-    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return true;
-  }
-  return false;
-}
-
-// The tiles the party can walk to on the current map from a tile.
-std::set<std::pair<int32_t, int32_t>> walkable_from(MapPoint from, bool slots_block) {
-  std::set<std::pair<int32_t, int32_t>> seen{{from.x, from.y}};
-  std::vector<std::pair<int32_t, int32_t>> todo{{from.x, from.y}};
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& v : d) {
-      const int32_t a = x + v[0], b = y + v[1];
-      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
-      if (!open_ground(a, b) || (slots_block && solid_slot_at(a, b))) continue;
-      seen.insert({a, b});
-      todo.push_back({a, b});
-    }
-  }
-  return seen;
-}
-
-class StoryBeyond : public FieldScriptTest {
- protected:
-  static void set_flags_up_to(int32_t last) {
-    for (int32_t f = 1; f <= last; ++f) story_flags[f] = 1;
-  }
-  // The party on a tile of a map with the map's slots placed.
-  static void stand(int32_t map, MapPoint at) {
-    place_party(map, at.x, at.y);
-    current_event = 0;
-    run_event_scripts();
-  }
-  // Fires a slot of the current map and runs its event to the end.
-  static void fire(int32_t slot) {
-    current_event = slot;
-    run_event_scripts();
-  }
-};
+class StoryBeyond : public FieldScriptTest {};
 
 TEST_F(StoryBeyond, EveryExitIsReachedOnFootAndLeadsToOpenGroundAndEveryMapComesFromTheWorld) {
   set_flags_up_to(LAST_FLAG_OF_THESE_MAPS);
@@ -110,7 +61,7 @@ TEST_F(StoryBeyond, EveryExitIsReachedOnFootAndLeadsToOpenGroundAndEveryMapComes
     if (a.map == WORLD || !done.insert({a.map, {a.at.x, a.at.y}}).second) continue;
     reached.insert(a.map);
     stand(a.map, a.at);
-    const auto walkable = walkable_from(a.at, true);
+    const auto walkable = walkable_from(a.at);
     std::vector<int32_t> exits;
     for (int32_t i = 1; i < SLOT_COUNT; ++i)
       if (event_table[i].active == 1 && event_table[i].trigger == TRIGGER_TOUCH) exits.push_back(i);
@@ -148,7 +99,7 @@ TEST_F(StoryBeyond, BarriersHoldUntilTheirFlag) {
   for (const Case& c : cases) {
     for (int32_t f = 1; f <= LAST_FLAG_OF_THESE_MAPS; ++f) story_flags[f] = f < c.opening_flag ? 1 : 0;
     stand(c.map, c.from);
-    bool through = walkable_from(c.from, true).count({c.beyond.x, c.beyond.y}) > 0;
+    bool through = walkable_from(c.from).count({c.beyond.x, c.beyond.y}) > 0;
     // The spirit gate is a tile that sends the party back rather than a wall.
     if (c.map == 11) {
       stand(11, below(M11_GATE));
@@ -164,7 +115,7 @@ TEST_F(StoryBeyond, BarriersHoldUntilTheirFlag) {
     EXPECT_FALSE(through) << c.what << " before its flag";
     story_flags[c.opening_flag] = 1;
     stand(c.map, c.from);
-    EXPECT_TRUE(walkable_from(c.from, true).count({c.beyond.x, c.beyond.y})) << c.what << " after its flag";
+    EXPECT_TRUE(walkable_from(c.from).count({c.beyond.x, c.beyond.y})) << c.what << " after its flag";
     for (int32_t i = 1; i < SLOT_COUNT; ++i)
       if (event_table[i].active == 1 && event_table[i].x == (c.map == 11 ? M11_GATE.x : -1) &&
           event_table[i].y == M11_GATE.y)

@@ -20,39 +20,6 @@ namespace {
 
 constexpr int32_t WORLD = 1, MINE = 16, TEMPLE = 17, MANSION = 10;
 
-bool open_ground(int32_t x, int32_t y) {
-  const int32_t t = tile_at(x, y);
-  return t != TILE_NONE && tile_passability[t] == 0;
-}
-
-bool solid_slot_at(int32_t x, int32_t y) {
-  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
-    const EventSlot& s = event_table[i];
-    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return true;
-  }
-  return false;
-}
-
-using Tiles = std::set<std::pair<int32_t, int32_t>>;
-
-// The tiles the party can walk to from a tile, slots counting as walls.
-Tiles walkable_from(MapPoint from) {
-  Tiles seen{{from.x, from.y}};
-  std::vector<std::pair<int32_t, int32_t>> todo{{from.x, from.y}};
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& v : d) {
-      const int32_t a = x + v[0], b = y + v[1];
-      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
-      if (!open_ground(a, b) || solid_slot_at(a, b)) continue;
-      seen.insert({a, b});
-      todo.push_back({a, b});
-    }
-  }
-  return seen;
-}
 
 // A tile the party can stand beside (to talk to what is on it).
 bool beside(const Tiles& walkable, MapPoint p) {
@@ -60,29 +27,10 @@ bool beside(const Tiles& walkable, MapPoint p) {
          walkable.count({p.x, p.y - 1});
 }
 
-class StoryTemple : public FieldScriptTest {
- protected:
-  static void set_flags(int32_t last) {
-    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
-  }
-  static void stand(int32_t map, MapPoint at) {
-    place_party(map, at.x, at.y);
-    current_event = 0;
-    run_event_scripts();
-  }
-  static void fire(int32_t slot) {
-    current_event = slot;
-    run_event_scripts();
-  }
-  static int32_t slot_at(MapPoint p) {
-    for (int32_t i = 1; i < SLOT_COUNT; ++i)
-      if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
-    return 0;
-  }
-};
+class StoryTemple : public FieldScriptTest {};
 
 TEST_F(StoryTemple, EveryExitIsWalkedToAndLeadsToOpenGroundAndBothMapsComeFromTheWorld) {
-  set_flags(FLAG_EVENING_ENDED);
+  set_flags_up_to(FLAG_EVENING_ENDED);
   struct Arrival {
     int32_t map;
     MapPoint at;
@@ -151,7 +99,7 @@ TEST_F(StoryTemple, BarriersHoldUntilTheirFlag) {
       {"the mine's deep gallery", MINE, M16_ENTRY, M16_TURTLE, FLAG_EVENING_ENDED, FLAG_DEEP_GALLERY_OPENED},
   };
   for (const Case& c : cases) {
-    set_flags(c.before);
+    set_flags_up_to(c.before);
     stand(c.map, c.from);
     // Slots standing on the goal itself (the guardian, a person) are talked
     // to from beside it.
@@ -165,7 +113,7 @@ TEST_F(StoryTemple, BarriersHoldUntilTheirFlag) {
 // The chests of the deep gallery lie behind the door until it opens; the
 // temple's chest is there from the start.
 TEST_F(StoryTemple, ChestsAreInPlace) {
-  set_flags(FLAG_EVENING_ENDED);
+  set_flags_up_to(FLAG_EVENING_ENDED);
   stand(MINE, M16_ENTRY);
   for (const MapPoint p : {M16_CHEST1010, M16_CHEST1011}) {
     const int32_t slot = slot_at(p);
@@ -183,7 +131,7 @@ TEST_F(StoryTemple, ChestsAreInPlace) {
 // the host only sends the heroine round; at six she takes them up to the
 // moon terrace, where the scene ends the evening and opens the gate.
 TEST_F(StoryTemple, TheSixTalksOfTheEveningCountOnceEachAndOpenTheTerrace) {
-  set_flags(FLAG_EVENING_BEGUN);
+  set_flags_up_to(FLAG_EVENING_BEGUN);
   story_values[VALUE_EVENING_TALKS] = 0;
   const MapPoint six[] = {M10_HALL_CLOCK, M10_BALCONY, M10_KITCHEN_SPOT, M10_POND_SIDE, M10_HOST_CUP, M10_BRAZIER_SIDE};
   const int32_t talk_flags[] = {FLAG_EVENING_MIZUHA, FLAG_EVENING_AMANE, FLAG_EVENING_KARIN,

@@ -20,61 +20,8 @@ namespace {
 constexpr int32_t WORLD = 1;
 constexpr int32_t LAST_FLAG_OF_THESE_MAPS = 54;
 
-bool open_ground(int32_t x, int32_t y) {
-  const int32_t t = tile_at(x, y);
-  return t != TILE_NONE && tile_passability[t] == 0;
-}
 
-bool solid_slot_at(int32_t x, int32_t y) {
-  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
-    const EventSlot& s = event_table[i];
-    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return true;
-  }
-  return false;
-}
-
-using Tiles = std::set<std::pair<int32_t, int32_t>>;
-
-// The tiles the party can walk to from a tile, people and things in the way
-// and one more tile counted as shut ({-1, -1} for none).
-Tiles walkable_from(MapPoint from, MapPoint shut = {-1, -1}) {
-  Tiles seen{{from.x, from.y}};
-  std::vector<std::pair<int32_t, int32_t>> todo{{from.x, from.y}};
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& v : d) {
-      const int32_t a = x + v[0], b = y + v[1];
-      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
-      if (!open_ground(a, b) || solid_slot_at(a, b) || (a == shut.x && b == shut.y)) continue;
-      seen.insert({a, b});
-      todo.push_back({a, b});
-    }
-  }
-  return seen;
-}
-
-class StoryTempleTown : public FieldScriptTest {
- protected:
-  static void set_flags_up_to(int32_t last) {
-    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
-  }
-  static void stand(int32_t map, MapPoint at) {
-    place_party(map, at.x, at.y);
-    current_event = 0;
-    run_event_scripts();
-  }
-  static void fire(int32_t slot) {
-    current_event = slot;
-    run_event_scripts();
-  }
-  static int32_t slot_on(MapPoint p) {
-    for (int32_t i = 1; i < SLOT_COUNT; ++i)
-      if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
-    return 0;
-  }
-};
+class StoryTempleTown : public FieldScriptTest {};
 
 TEST_F(StoryTempleTown, EveryExitIsReachedOnFootAndLeadsToOpenGroundAndEveryMapComesFromTheWorld) {
   set_flags_up_to(LAST_FLAG_OF_THESE_MAPS);
@@ -86,7 +33,7 @@ TEST_F(StoryTempleTown, EveryExitIsReachedOnFootAndLeadsToOpenGroundAndEveryMapC
   std::set<int32_t> reached;
   for (const MapPoint e : {M1_QUETZAL_VALLEY, M1_TEMPLE_TOWN, M1_TEMPLE_HARBOUR, M1_THIEVES_CAVE}) {
     stand(WORLD, e);
-    const int32_t slot = slot_on(e);
+    const int32_t slot = slot_at(e);
     ASSERT_NE(slot, 0) << "no entrance at " << e.x << "," << e.y;
     ASSERT_EQ(event_table[slot].trigger, TRIGGER_TOUCH);
     fire(slot);
@@ -132,7 +79,7 @@ TEST_F(StoryTempleTown, TheCourtAndTheInnerCaveHaveOneWayIn) {
   const MapPoint before_serpent = below(M18_SERPENT);
   EXPECT_TRUE(walkable_from(M18_ENTRY).count({before_serpent.x, before_serpent.y}));
   EXPECT_FALSE(walkable_from(M18_ENTRY, M18_BOSS_STEP).count({before_serpent.x, before_serpent.y}));
-  EXPECT_EQ(event_table[slot_on(M18_BOSS_STEP)].trigger, TRIGGER_TOUCH);
+  EXPECT_EQ(event_table[slot_at(M18_BOSS_STEP)].trigger, TRIGGER_TOUCH);
 
   const MapPoint before_beni = below(M21_BENI);
   for (const bool ran : {false, true}) {
@@ -151,7 +98,7 @@ TEST_F(StoryTempleTown, TheHarbourGhostRaisesALostShip) {
     map_state.ship_state = ship;
     map_state.ship_x = map_state.ship_y = 5;
     stand(19, MapPoint{M19_GHOST.x, M19_GHOST.y - 1});
-    fire(slot_on(M19_GHOST));
+    fire(slot_at(M19_GHOST));
     if (ship == 0) {
       EXPECT_EQ(map_state.map_number, WORLD);
       EXPECT_EQ(map_state.ship_state, 2);

@@ -21,42 +21,10 @@
 namespace {
 
 constexpr int32_t WORLD = 1, MINE_ROAD = 25, TOWN = 26, WATERWAY = 27, SKY_MOUNTAIN = 28;
-using Tile = std::pair<int32_t, int32_t>;
-
-bool open_ground(int32_t x, int32_t y) {
-  const int32_t t = tile_at(x, y);
-  return t != TILE_NONE && tile_passability[t] == 0;
-}
-
-bool solid_slot_at(int32_t x, int32_t y) {
-  for (int32_t i = 1; i < SLOT_COUNT; ++i) {
-    const EventSlot& s = event_table[i];
-    if (s.active == 1 && s.x == x && s.y == y && s.walk_on == 0) return true;
-  }
-  return false;
-}
-
-std::set<Tile> walkable_from(MapPoint from) {
-  std::set<Tile> seen{{from.x, from.y}};
-  std::vector<Tile> todo{{from.x, from.y}};
-  while (!todo.empty()) {
-    const auto [x, y] = todo.back();
-    todo.pop_back();
-    const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (const auto& v : d) {
-      const int32_t a = x + v[0], b = y + v[1];
-      if (a < 0 || b < 0 || a >= map_size || b >= map_size || seen.count({a, b})) continue;
-      if (!open_ground(a, b) || solid_slot_at(a, b)) continue;
-      seen.insert({a, b});
-      todo.push_back({a, b});
-    }
-  }
-  return seen;
-}
 
 // A slot is reached when the party can stand on it, or, for a solid one
 // (the wind-gate is walked into), beside it.
-bool reaches(const std::set<Tile>& walkable, const EventSlot& s) {
+bool reaches(const Tiles& walkable, const EventSlot& s) {
   if (walkable.count({s.x, s.y})) return true;
   if (s.walk_on == 1) return false;
   const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
@@ -65,26 +33,7 @@ bool reaches(const std::set<Tile>& walkable, const EventSlot& s) {
   return false;
 }
 
-class StoryUnderground : public FieldScriptTest {
- protected:
-  static void set_flags(int32_t last) {
-    for (int32_t f = 1; f < STORY_SIZE; ++f) story_flags[f] = f <= last ? 1 : 0;
-  }
-  static void stand(int32_t map, MapPoint at) {
-    place_party(map, at.x, at.y);
-    current_event = 0;
-    run_event_scripts();
-  }
-  static void fire(int32_t slot) {
-    current_event = slot;
-    run_event_scripts();
-  }
-  static int32_t slot_at(MapPoint p) {
-    for (int32_t i = 1; i < SLOT_COUNT; ++i)
-      if (event_table[i].active == 1 && event_table[i].x == p.x && event_table[i].y == p.y) return i;
-    return 0;
-  }
-};
+class StoryUnderground : public FieldScriptTest {};
 
 // With the tyrant beaten (60) but the feather not yet given, every map is reached
 // from the world's two entrances; every exit is walked to and lands on open
@@ -92,7 +41,7 @@ class StoryUnderground : public FieldScriptTest {
 // wind-gate puts the party on the sky basin.
 TEST_F(StoryUnderground, EveryExitIsWalkedToAndLandsOnOpenGroundAndTheWaterwayLeadsOnlyOut) {
   // (Beaten, so that the summit's step does not start the boss battle.)
-  set_flags(FLAG_SKY_TYRANT_FREED);
+  set_flags_up_to(FLAG_SKY_TYRANT_FREED);
   struct Arrival {
     int32_t map;
     MapPoint at;
@@ -139,7 +88,7 @@ TEST_F(StoryUnderground, EveryExitIsWalkedToAndLandsOnOpenGroundAndTheWaterwayLe
         EXPECT_EQ(x, M1_SKY_BASIN_LANDING.x);
         EXPECT_EQ(y, M1_SKY_BASIN_LANDING.y);
         gate_to_basin = true;
-        set_flags(FLAG_SKY_TYRANT_FREED);  // keep the state the walk started from
+        set_flags_up_to(FLAG_SKY_TYRANT_FREED);  // keep the state the walk started from
       }
       todo.push_back({m, {x, y}});
     }
@@ -171,7 +120,7 @@ TEST_F(StoryUnderground, MineRoadBarriersHoldUntilTheirFlag) {
       {"iron bars", M25_SONG, M25_WATERWAY_STAIR, FLAG_PASSAGE_KEY},
   };
   for (const Case& c : cases) {
-    set_flags(c.opening_flag - 1);
+    set_flags_up_to(c.opening_flag - 1);
     stand(MINE_ROAD, c.from);
     EXPECT_FALSE(walkable_from(c.from).count({c.beyond.x, c.beyond.y})) << c.what << " before its flag";
     story_flags[c.opening_flag] = 1;
@@ -183,7 +132,7 @@ TEST_F(StoryUnderground, MineRoadBarriersHoldUntilTheirFlag) {
 // Talking to a fork guard opens the road (56) and nothing else; the bars
 // still refuse, and only the elder's key (58) lifts them.
 TEST_F(StoryUnderground, FirstTalkAtTheForkOpensOnlyTheTownRoad) {
-  set_flags(55);
+  set_flags_up_to(55);
   stand(MINE_ROAD, below(M25_SONG));
   const int32_t guard = slot_at(M25_MOLE1);
   ASSERT_NE(guard, 0);
@@ -201,7 +150,7 @@ TEST_F(StoryUnderground, FirstTalkAtTheForkOpensOnlyTheTownRoad) {
 // The wind-gate seen from outside is shut: walked onto from the basin it
 // sends the party back where it stood.
 TEST_F(StoryUnderground, WindGateDoesNotOpenFromOutside) {
-  set_flags(FLAG_WIND_GATE_PASSED);
+  set_flags_up_to(FLAG_WIND_GATE_PASSED);
   const MapPoint gate = M1_UNDERGROUND_EXIT;
   const MapPoint before{gate.x, gate.y + 1};
   stand(WORLD, before);
@@ -221,7 +170,7 @@ TEST_F(StoryUnderground, WindGateDoesNotOpenFromOutside) {
 // elder, read aloud, gives the key.
 TEST_F(StoryUnderground, KokoneJoinsInHerGearAndOnlyThenTheElderGivesTheKey) {
   constexpr int32_t KOKONE = 10;
-  set_flags(FLAG_TOWN_ROAD_OPEN);
+  set_flags_up_to(FLAG_TOWN_ROAD_OPEN);
   stand(TOWN, M26_ELDER_IN);
   const int32_t elder = slot_at(M26_ELDER);
   ASSERT_NE(elder, 0);

@@ -79,3 +79,21 @@ void party_faces(int32_t slot) {
 void walk_slot(int32_t slot, std::initializer_list<int32_t> path) {
   for (int32_t d : path) move_slot(1, slot, d);
 }
+
+bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter_slot, MapPoint counter_at) {
+  const bool face = person(keeper, keeper_at, sprite, STANDS);
+  const bool across = thing(counter_slot, counter_at);
+  return face || across;
+}
+
+void polka_shop(int32_t slot, const char* greeting, const int32_t* goods, int32_t count) {
+  EventSlot& s = event_table[slot];
+  if (s.timer == 0) {
+    face_party(slot);
+    tell({greeting});
+    s.timer = 1;
+  }
+  open_magic_shop(goods, count);
+  close_message();
+  end_event();
+}

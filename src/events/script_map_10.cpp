@@ -65,21 +65,6 @@ constexpr int32_t count_of(const int32_t (&)[N]) { return static_cast<int32_t>(N
 
 // ---- Lines that follow the story ---------------------------------------
 
-// A line said from the moment its flag is set (0: from the start).
-struct Line {
-  int32_t flag;
-  const char* text;
-};
-
-// The last row whose flag is set: rows run in story order.
-template <std::size_t N>
-const char* latest(const Line (&rows)[N]) {
-  const char* text = rows[0].text;
-  for (const Line& r : rows)
-    if (r.flag == 0 || flag(r.flag)) text = r.text;
-  return text;
-}
-
 const Line HOST_LINES[] = {
     {FLAG_MET_THE_HOST,
      "ヨイヅキ「カリンは　もんに、　セツナは　ここに。;ふたりとも　つれて　おいきなさい。;"
@@ -550,25 +535,7 @@ void shop(int32_t keeper_sprite, const int32_t* goods, int32_t count) {
   end_event();
 }
 
-// The witch greets once a visit (the slot's timer), then opens her shop.
-void magic_shop() {
-  EventSlot& s = event_table[POLKA];
-  if (s.timer == 0) {
-    face_party(POLKA);
-    tell({latest(POLKA_LINES)});
-    s.timer = 1;
-  }
-  open_magic_shop(MAGIC_GOODS, count_of(MAGIC_GOODS));
-  close_message();
-  end_event();
-}
-
-// A keeper behind her counter: talked to across it or face to face.
-bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter_slot, MapPoint counter_at) {
-  const bool face = person(keeper, keeper_at, sprite, STANDS);
-  const bool across = thing(counter_slot, counter_at);
-  return face || across;
-}
+void magic_shop() { polka_shop(POLKA, latest(POLKA_LINES), MAGIC_GOODS, count_of(MAGIC_GOODS)); }
 
 void shops() {
   if (counter(ARMOURY_KEEPER, M10_ARMOURY_KEEPER, SPRITE_RETAINER, ARMOURY_COUNTER, M10_ARMOURY_COUNTER))

@@ -24,19 +24,6 @@ constexpr int32_t CHEST_1 = 50, CHEST_2 = 51;
 constexpr int32_t MAP_WORLD = 1, MAP_MINE = 16;
 constexpr int32_t ITEM_MITHRIL_SWORD = 88, ITEM_MITHRIL_BRACER = 474;
 
-struct Line {
-  int32_t flag;  // said from the moment this flag is set (0: always)
-  const char* text;
-};
-
-template <std::size_t N>
-const char* latest(const Line (&rows)[N]) {
-  const char* text = rows[0].text;
-  for (const Line& r : rows)
-    if (r.flag == 0 || flag(r.flag)) text = r.text;
-  return text;
-}
-
 // The miners, each with the lines of the story so far (last set row wins).
 const Line MINER_REST_LINES[] = {
     {0, "こうふ「ひとやすみ　ちゅうだ。;ミスリルは　かるいが　ほるのは　おもい。;うでが　ぼうに　なっちまう。"},

@@ -59,19 +59,6 @@ constexpr int32_t count_of(const int32_t (&)[N]) { return static_cast<int32_t>(N
 
 // ---- Lines that follow the story ---------------------------------------
 
-struct Line {
-  int32_t flag;
-  const char* text;
-};
-
-template <std::size_t N>
-const char* latest(const Line (&rows)[N]) {
-  const char* text = rows[0].text;
-  for (const Line& r : rows)
-    if (r.flag == 0 || flag(r.flag)) text = r.text;
-  return text;
-}
-
 template <std::size_t N>
 void say_latest(const Line (&rows)[N]) {
   say({latest(rows)});
@@ -438,23 +425,7 @@ void temple_inn() {
   inn();
 }
 
-void magic_shop() {
-  EventSlot& s = event_table[POLKA];
-  if (s.timer == 0) {
-    face_party(POLKA);
-    tell({latest(POLKA_LINES)});
-    s.timer = 1;
-  }
-  open_magic_shop(MAGIC_GOODS, count_of(MAGIC_GOODS));
-  close_message();
-  end_event();
-}
-
-bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter_slot, MapPoint counter_at) {
-  const bool face = person(keeper, keeper_at, sprite, STANDS);
-  const bool across = thing(counter_slot, counter_at);
-  return face || across;
-}
+void magic_shop() { polka_shop(POLKA, latest(POLKA_LINES), MAGIC_GOODS, count_of(MAGIC_GOODS)); }
 
 void shops() {
   if (counter(INNKEEPER, M19_INNKEEPER, SPRITE_INNKEEPER, INN_COUNTER, M19_INN_COUNTER)) temple_inn();

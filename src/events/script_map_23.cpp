@@ -48,7 +48,7 @@ constexpr int32_t count_of(const T (&)[N]) {
 }
 
 // One thing a person says from a flag on: one or two messages.
-struct Line {
+struct PortLine {
   int32_t flag;
   const char* text;
   const char* more = nullptr;
@@ -57,16 +57,16 @@ struct Line {
 
 // The last row whose flag is set: rows run in story order.
 template <std::size_t N>
-const Line& latest(const Line (&rows)[N]) {
-  const Line* line = &rows[0];
-  for (const Line& r : rows)
+const PortLine& latest(const PortLine (&rows)[N]) {
+  const PortLine* line = &rows[0];
+  for (const PortLine& r : rows)
     if (r.flag == 0 || flag(r.flag)) line = &r;
   return *line;
 }
 
 template <std::size_t N>
-void say_latest(const Line (&rows)[N]) {
-  const Line& l = latest(rows);
+void say_latest(const PortLine (&rows)[N]) {
+  const PortLine& l = latest(rows);
   if (l.last)
     say({l.text, l.more, l.last});
   else if (l.more)
@@ -77,107 +77,107 @@ void say_latest(const Line (&rows)[N]) {
 
 // ---- What the town says ---------------------------------------------------
 
-const Line GATE_WATCH_LINES[] = {
+const PortLine GATE_WATCH_LINES[] = {
     {0, "もんばん「みなとのまちへ　ようこそ。;……ゆうれいせん？　あんたらの　ふねか！;さっき　みんなで　こしを　ぬかしたよ。"},
     {FLAG_ORPHANS_MET, "もんばん「ほろんだ　むらに　こどもが？;……みなとの　もんは　あけて　おくよ。;いつでも　おいでと　つたえて　くれ。"},
     {SKY_CALMED, "もんばん「そらの　あらしが　やんで;ふねが　また　でられる　ように　なった。;みなとが　いきかえったよ！"},
 };
-const Line DANCER_LINES[] = {
+const PortLine DANCER_LINES[] = {
     {0, "おどりこ「あたしの　おどり、　みていく？;みなとの　おどりは　なみの　おどり。;よせて　かえして　くるりと　まわる！"},
     {FLAG_SERPENT_SPOKE, "おどりこ「あかい　ふくの　ぎんゆうしじん？;まえに　この　ひろばで　うたってたわ。;きれいな　こえなのに　かなしい　うた。"},
     {FLAG_ORPHANS_MET, "おどりこ「ふるい　みなみの　うたなら;ひとつ　しってる。;『なみよ　かえせ』って　うた。;……かなしい　うたよ。"},
     {SKY_CALMED, "おどりこ「かぜが　かわったわ！;こんやは　ひろばで　おまつりよ。;あんたたちも　おどって　いきなさい！"},
 };
-const Line CHILD_LINES[] = {
+const PortLine CHILD_LINES[] = {
     {0, "こども「みた！？　みなとに　ゆうれいせん！;ぼろぼろの　ほが　あおく;ひかってたよ！"},
     {FLAG_CREW_FAREWELL, "こども「ゆうれいせんの　せんちょうって;おねえちゃん？;ぼうし　まがってるね！"},
     {SKY_CALMED, "こども「おおきな　とりが　そらを;とんでった！;ぜんぜん　こわく　なかったよ！"},
 };
-const Line TOWNSWOMAN_LINES[] = {
+const PortLine TOWNSWOMAN_LINES[] = {
     {0, "むすめ「ここは　セレスの　まちから;ふねで　ひがしへ　いちにち。;ねむりの　うたも　とどかなかったわ。"},
     {FLAG_ORPHANS_MET, "むすめ「ほろんだ　むらの　こどもたち？;みなとの　おかみさんたちで;ふくを　ぬって　おくるわ。"},
     {SKY_CALMED, "むすめ「あらしが　やんで;みなとの　ふねが　ぜんぶ　でたの。;こんやは　さかなが　やすいわよ！"},
 };
-const Line NET_MENDER_LINES[] = {
+const PortLine NET_MENDER_LINES[] = {
     {0, "あみし「あみを　つくろって　いるのさ。;このところ　そらの　あらしが　ひどくて;あみが　すぐ　やぶれる。"},
     {SKY_CALMED, "あみし「あらしが　ぴたりと　やんだ。;これで　あみも　ひとやすみ　だ。"},
 };
-const Line OLD_SAILOR_LINES[] = {
+const PortLine OLD_SAILOR_LINES[] = {
     {0, "ふるい　ふなのり「ミナモせんちょうの　ふねだと！？;じいさんの　じいさんから　きいた;でんせつの　ふねじゃ　ないか！",
      "ふるい　ふなのり「ヨルムンガンドの　どうくつ？;きたの　がけの　したの　ほらあなだ。;ふるい　へびが　ねむってるって　はなしさ。"},
     {FLAG_SERPENT_SPOKE, "ふるい　ふなのり「へびが　しゃべった！？;……わしも　わかい　ころ　いちど;くらい　みずの　こえを　きいた　きがする。"},
     {SKY_CALMED, "ふるい　ふなのり「なぎの　うみは　いいのう。;しけの　あとは　かならず　なぎが　くる。"},
 };
-const Line SAILOR_LINES[] = {
+const PortLine SAILOR_LINES[] = {
     {0, "ふなのり「きたの　そらに　とがった　やまが;みえるだろ？　スカイマウンテンだ。;とりしか　いけない　がけの　うえさ。",
      "ふなのり「ふもとは　ぐるりと　がけ。;うみからも　おかからも　のぼれねえ。;したから　ぬける　みちでも　あれば　な。"},
     {KOKONE_JOINED, "ふなのり「ちかの　まちの　やつが　いうには;ちかすいろは　あの　やまの　ふもとに;つながってる　らしいぜ。"},
     {SKY_CALMED, "ふなのり「あの　やまの　あらしが　やんだ！;おまえさんたち　なにを　したんだ？"},
 };
-const Line FISHERMAN_LINES[] = {
+const PortLine FISHERMAN_LINES[] = {
     {0, "りょうし「さかなが　にげるんだ。;そらの　あらしの　せいで;うみが　ずっと　あれてる。"},
     {FLAG_ORPHANS_MET, "りょうし「みなみの　きしの　ほろんだ　むら？;むかし　おおなみで;ひとばんで　のまれたって　はなしだ。"},
     {SKY_CALMED, "りょうし「うみが　ないだ！　おおりょうだ！;ほら、　この　さかなを　みてくれよ！"},
 };
 
 // The four kings, porters now.
-const Line SIG_LINES[] = {
+const PortLine SIG_LINES[] = {
     {0, "シグ「む！？　おまえたちは　しんでんの……！;われら　してんのうを　たおした　やつら！",
      "おやかた「こら　にもつはこび！　さぼるな！！",
      "シグ「ちがう！　われらは　してんのう……　はい、　はこびます"},
     {SKY_CALMED, "シグ「われらは　してんのう……;はこびの　してんのう　だ！;……それで　いいのだ。"},
 };
-const Line NERI_LINES[] = {
+const PortLine NERI_LINES[] = {
     {0, "ネリ「みずの　ネリ　さまに;にもつを　はこばせる　とは……;あかい　ぎんゆうの　うそつき！！",
      "ネリ「ゆうめいに　して　やると;いったのに……;はこびながら　ゆうめいに　なるしか　ない！"},
     {FLAG_SERPENT_SPOKE, "ネリ「あかい　ぎんゆうは　よく;かなしい　うたを　うたって　いた。;ゆうめいに　なる　うた　では　ない。"},
 };
-const Line TOU_LINES[] = {
+const PortLine TOU_LINES[] = {
     {0, "トウ「かぜの　トウ！！;……の　うでが　いたい。;はこぶのは　かぜの　しごと　では　ない。"},
     {FLAG_ORPHANS_MET, "トウ「ほろんだ　むらに　こどもが？;……われらが　はこぶ　にもつに;こっそり　パンを　いれて　おこう。"},
 };
-const Line GAN_LINES[] = {
+const PortLine GAN_LINES[] = {
     {0, "ガン「つちの　ガン……;いちばん　おもい　にもつは　おれが　もつ。;……してんのう　だからな。"},
     {SKY_CALMED, "ガン「おやかたが　ほめて　くれた。;してんのうより　にもつはこびの;ほうが　むいて　いるのかも　しれん。"},
 };
 
 // Indoors.
-const Line TRAVELLER_LINES[] = {
+const PortLine TRAVELLER_LINES[] = {
     {0, "たびびと「セレスの　まちから　きたんだ。;まちじゅう　ねむって　いたのを;あんたらが　おこして　くれたんだってな。"},
     {FLAG_ORPHANS_MET, "たびびと「ちかに　まちが　あるって？;ほんとうなら　いって　みたいな。"},
     {SKY_CALMED, "たびびと「スカイマウンテンの　あらしが;やんだ　らしいね。;また　たびが　しやすく　なる。"},
 };
-const Line POLKA_LINES[] = {
+const PortLine POLKA_LINES[] = {
     {0, "ポルカ「あら、　また　あったわね！！;みなとの　かぜは　ほうきに　のりやすいの。;きょうは　なにを　おさがし？"},
     {FLAG_ORPHANS_MET, "ポルカ「あら、　また　あったわね！！;ほろんだ　むらの　うみからは;ふるい　うたの　においが　するわ。"},
     {SKY_CALMED, "ポルカ「あら、　また　あったわね！！;あらしが　やんで;ほうきの　ちょうしも　ばっちりよ。"},
 };
-const Line BARKEEP_LINES[] = {
+const PortLine BARKEEP_LINES[] = {
     {0, "マスター「いらっしゃい。　ミルクかい？;……ゆうれいの　せんちょうも　ミルク？;かわってるね。"},
     {FLAG_SERPENT_SPOKE, "マスター「へびの　はなし？;ふなのりたちが　さかなに　するのは;いつも　その　はなしさ。"},
     {SKY_CALMED, "マスター「きょうは　おおいりだ！;あらしが　やんだ　いわい　だってさ。"},
 };
-const Line TAVERN_SAILOR_LINES[] = {
+const PortLine TAVERN_SAILOR_LINES[] = {
     {0, "ふなのり「ヨーソロー！;ゆうれいせんの　せんちょうに;かんぱい　させて　くれ！",
      "ミナモ「いいねえ！　かんぱい！！;……ミルク　だけどね。"},
     {FLAG_CREW_FAREWELL, "ふなのり「せんちょうの　クルーが;さいごに　うたったって？;その　ふなうた、　おれにも　おしえてくれ！"},
 };
-const Line FISHER_WIFE_LINES[] = {
+const PortLine FISHER_WIFE_LINES[] = {
     {0, "かみさん「うちの　ひとは　さんばしよ。;あらしで　さかなが　とれないって;まいにち　ぼやいてるわ。"},
     {FLAG_ORPHANS_MET, "かみさん「ほろんだ　むらの　こどもたち、;ちゃんと　たべてるかしら。;ほしざかなでも　おくらなくちゃ。"},
     {SKY_CALMED, "かみさん「きょうは　ごちそうよ！;うちの　ひとが　おおりょうでね。"},
 };
-const Line OLD_WOMAN_LINES[] = {
+const PortLine OLD_WOMAN_LINES[] = {
     {0, "おばあさん「うちの　じいさんは　ふなのり　でね。;ヨルムンガンドの　へびは;うみの　まもりがみ　だって　いってたよ。"},
     {FLAG_SERPENT_SPOKE, "おばあさん「へびが　しゃべった？;じいさんの　いったとおりだ。;……あのひとにも　きかせたかった。"},
     {FLAG_ORPHANS_MET, "おばあさん「ほろんだ　むらの　おおみずは;わたしの　ばあさんの　ころの　はなし。;おぼれた　むすめが　いたって　ね。"},
 };
-const Line FOREMAN_LINES[] = {
+const PortLine FOREMAN_LINES[] = {
     {0, "おやかた「あの　よにん？;しんでんの　ほうから　ふらふら　きてな。;はらを　すかせてたから　やとったのさ。",
      "おやかた「よく　はたらくが;すぐ　ポーズを　とるのが　たまに　きずだ。"},
     {SKY_CALMED, "おやかた「あらしが　やんで;ふねが　ひっきりなしだ。;あの　よにんが　いて　たすかるよ。"},
 };
-const Line HARBOUR_MASTER_LINES[] = {
+const PortLine HARBOUR_MASTER_LINES[] = {
     {0, "かしら「きたの　がけの　ほらあなには;ちかづくな。　くらい　みずの　そこに;ふるい　へびが　ねむってる。"},
     {FLAG_CREW_FAREWELL, "かしら「ゆうれいせんを　みなとに　とめるのは;はじめてだ。;ちょうぼに　なんて　かけば　いいんだ……"},
     {FLAG_ORPHANS_MET, "かしら「ほろんだ　むらの　こどもらを;みなとで　あずかる　はなしが　でてる。;ベニって　むすめが　かけあって　きてな。"},
@@ -192,29 +192,11 @@ void shop(int32_t keeper_sprite, const int32_t* goods, int32_t count) {
   end_event();
 }
 
-// The witch greets once a visit (the slot's timer), then opens her shop.
-void magic_shop() {
-  EventSlot& s = event_table[POLKA];
-  if (s.timer == 0) {
-    face_party(POLKA);
-    tell({latest(POLKA_LINES).text});
-    s.timer = 1;
-  }
-  open_magic_shop(MAGIC_GOODS, count_of(MAGIC_GOODS));
-  close_message();
-  end_event();
-}
+void magic_shop() { polka_shop(POLKA, latest(POLKA_LINES).text, MAGIC_GOODS, count_of(MAGIC_GOODS)); }
 
 void port_inn() {
   tell({"やどや「みなとのまちの　やどへ　ようこそ。;まどから　ふねの　あかりが　みえますよ。"});
   inn();
-}
-
-// A keeper behind the counter: talked to across it or face to face.
-bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter_slot, MapPoint counter_at) {
-  const bool face = person(keeper, keeper_at, sprite, STANDS);
-  const bool across = thing(counter_slot, counter_at);
-  return face || across;
 }
 
 void shops() {

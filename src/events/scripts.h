@@ -127,6 +127,28 @@ bool step_tile(int32_t slot, MapPoint at, bool armed);
 // nothing) and is solid when it shows somebody. True when it runs.
 bool scene(int32_t slot, MapPoint at, int32_t sprite, bool armed);
 
+// A line of a person's, said from the moment its flag is set (0: always).
+struct Line {
+  int32_t flag;
+  const char* text;
+};
+
+// The last row of a person's lines whose flag is set: rows run in story order.
+template <std::size_t N>
+const char* latest(const Line (&rows)[N]) {
+  const char* text = rows[0].text;
+  for (const Line& r : rows)
+    if (r.flag == 0 || flag(r.flag)) text = r.text;
+  return text;
+}
+
+// A keeper behind her counter: talked to across it or face to face. True
+// when talked to either way.
+bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter_slot, MapPoint counter_at);
+// The travelling witch's shop: she greets once a visit (the slot's timer),
+// then opens it.
+void polka_shop(int32_t slot, const char* greeting, const int32_t* goods, int32_t count);
+
 // The talking person idiom: turn to the party, the messages, turn back, end.
 void say(std::initializer_list<const char*> messages);
 // Messages without turning anybody, then the end of the event.
