@@ -28,53 +28,11 @@ class SeaPlaces : public FieldScriptTest {};
 
 TEST_F(SeaPlaces, EveryMapComesFromTheWorldAndEveryExitIsWalkedToAndLandsOnOpenGround) {
   set_flags_up_to(LAST_FLAG_OF_THESE_MAPS);
-  struct Arrival {
-    int32_t map;
-    MapPoint at;
-  };
-  std::vector<Arrival> todo;
-  std::set<int32_t> reached;
-  for (const MapPoint e : {M1_JORMUNGAND_CAVE, M1_PORT_TOWN, M1_RUINED_VILLAGE}) {
-    stand(WORLD, e);
-    const int32_t slot = slot_at(e);
-    ASSERT_NE(slot, 0) << "no entrance at " << e.x << "," << e.y;
-    ASSERT_EQ(event_table[slot].trigger, TRIGGER_TOUCH);
-    fire(slot);
-    ASSERT_NE(map_state.map_number, WORLD) << "entrance at " << e.x << "," << e.y;
-    ASSERT_TRUE(open_ground(map_state.party_x, map_state.party_y));
-    todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
-  }
-  std::set<std::pair<int32_t, Tile>> done, walked_to, all_exits;
-  std::set<int32_t> world_landings_checked;
-  while (!todo.empty()) {
-    const Arrival a = todo.back();
-    todo.pop_back();
-    if (a.map == WORLD || !done.insert({a.map, {a.at.x, a.at.y}}).second) continue;
-    reached.insert(a.map);
-    stand(a.map, a.at);
-    const auto walkable = walkable_from(a.at);
-    std::vector<int32_t> exits;
-    for (int32_t i = 1; i < SLOT_COUNT; ++i)
-      if (event_table[i].active == 1 && event_table[i].trigger == TRIGGER_TOUCH) exits.push_back(i);
-    for (int32_t slot : exits) {
-      stand(a.map, a.at);
-      const EventSlot s = event_table[slot];
-      all_exits.insert({a.map, {s.x, s.y}});
-      if (!walkable.count({s.x, s.y})) continue;
-      walked_to.insert({a.map, {s.x, s.y}});
-      place_party(a.map, s.x, s.y);
-      fire(slot);
-      const int32_t m = map_state.map_number, x = map_state.party_x, y = map_state.party_y;
-      EXPECT_TRUE(open_ground(x, y)) << "map " << a.map << " exit at " << s.x << "," << s.y << " leads to map " << m
-                                     << " at " << x << "," << y;
-      EXPECT_TRUE(m == a.map || m == WORLD) << "map " << a.map << " leads to map " << m;
-      todo.push_back({m, {x, y}});
-    }
-  }
-  for (const auto& e : all_exits)
-    EXPECT_TRUE(walked_to.count(e)) << "map " << e.first << ": the exit at " << e.second.first << ","
-                                    << e.second.second << " cannot be walked to";
-  for (int32_t map : {20, 23, 24}) EXPECT_TRUE(reached.count(map)) << "map " << map;
+  const WarpGraph g = walk_warp_graph(WORLD, {M1_JORMUNGAND_CAVE, M1_PORT_TOWN, M1_RUINED_VILLAGE}, [](const Hop& h) {
+    EXPECT_TRUE(h.to_map == h.from_map || h.to_map == WORLD) << "map " << h.from_map << " leads to map " << h.to_map;
+  });
+  expect_sound(g);
+  for (int32_t map : {20, 23, 24}) EXPECT_TRUE(g.reached.count(map)) << "map " << map;
 }
 
 // Every person and thing that talks has a walkable tile beside it, or

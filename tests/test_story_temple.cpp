@@ -31,56 +31,15 @@ class StoryTemple : public FieldScriptTest {};
 
 TEST_F(StoryTemple, EveryExitIsWalkedToAndLeadsToOpenGroundAndBothMapsComeFromTheWorld) {
   set_flags_up_to(FLAG_EVENING_ENDED);
-  struct Arrival {
-    int32_t map;
-    MapPoint at;
-  };
-  std::vector<Arrival> todo;
-  for (const MapPoint e : {M1_MITHRIL_MINE, M1_ANCIENT_TEMPLE}) {
-    stand(WORLD, e);
-    const int32_t slot = slot_at(e);
-    ASSERT_NE(slot, 0) << "no entrance at " << e.x << "," << e.y;
-    ASSERT_EQ(event_table[slot].trigger, TRIGGER_TOUCH);
-    fire(slot);
-    ASSERT_NE(map_state.map_number, WORLD) << "entrance at " << e.x << "," << e.y;
-    EXPECT_TRUE(open_ground(map_state.party_x, map_state.party_y));
-    todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
-  }
-  std::set<int32_t> reached;
-  std::set<std::pair<int32_t, std::pair<int32_t, int32_t>>> done, exits, walked_to;
-  while (!todo.empty()) {
-    const Arrival a = todo.back();
-    todo.pop_back();
-    if (a.map == WORLD || !done.insert({a.map, {a.at.x, a.at.y}}).second) continue;
-    reached.insert(a.map);
-    stand(a.map, a.at);
-    const Tiles walkable = walkable_from(a.at);
-    std::vector<int32_t> touch;
-    for (int32_t i = 1; i < SLOT_COUNT; ++i)
-      if (event_table[i].active == 1 && event_table[i].trigger == TRIGGER_TOUCH) touch.push_back(i);
-    for (int32_t slot : touch) {
-      stand(a.map, a.at);
-      const EventSlot s = event_table[slot];
-      exits.insert({a.map, {s.x, s.y}});
-      if (!walkable.count({s.x, s.y})) continue;
-      walked_to.insert({a.map, {s.x, s.y}});
-      fire(slot);
-      EXPECT_TRUE(open_ground(map_state.party_x, map_state.party_y))
-          << "map " << a.map << " exit " << slot << " leads to map " << map_state.map_number << " at "
-          << map_state.party_x << "," << map_state.party_y;
-      if (map_state.map_number == WORLD) {
-        // Back out on the world, the party can step onto the entrance again.
-        const Tiles outside = walkable_from({map_state.party_x, map_state.party_y});
-        EXPECT_TRUE(beside(outside, a.map == MINE ? M1_MITHRIL_MINE : M1_ANCIENT_TEMPLE)) << "map " << a.map;
-      }
-      todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
-    }
-  }
-  for (const auto& e : exits)
-    EXPECT_TRUE(walked_to.count(e)) << "map " << e.first << ": the exit at " << e.second.first << ","
-                                    << e.second.second << " cannot be walked to";
-  EXPECT_TRUE(reached.count(MINE));
-  EXPECT_TRUE(reached.count(TEMPLE));
+  const WarpGraph g = walk_warp_graph(WORLD, {M1_MITHRIL_MINE, M1_ANCIENT_TEMPLE}, [](const Hop& h) {
+    if (h.to_map != WORLD) return;
+    // Back out on the world, the party can step onto the entrance again.
+    const Tiles outside = walkable_from({h.landing.first, h.landing.second});
+    EXPECT_TRUE(beside(outside, h.from_map == MINE ? M1_MITHRIL_MINE : M1_ANCIENT_TEMPLE)) << "map " << h.from_map;
+  });
+  expect_sound(g);
+  EXPECT_TRUE(g.reached.count(MINE));
+  EXPECT_TRUE(g.reached.count(TEMPLE));
 }
 
 // What the story keeps shut, and what opens it: a place behind the barrier

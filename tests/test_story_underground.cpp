@@ -22,17 +22,6 @@ namespace {
 
 constexpr int32_t WORLD = 1, MINE_ROAD = 25, TOWN = 26, WATERWAY = 27, SKY_MOUNTAIN = 28;
 
-// A slot is reached when the party can stand on it, or, for a solid one
-// (the wind-gate is walked into), beside it.
-bool reaches(const Tiles& walkable, const EventSlot& s) {
-  if (walkable.count({s.x, s.y})) return true;
-  if (s.walk_on == 1) return false;
-  const int32_t d[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (const auto& v : d)
-    if (walkable.count({s.x + v[0], s.y + v[1]})) return true;
-  return false;
-}
-
 class StoryUnderground : public FieldScriptTest {};
 
 // With the tyrant beaten (60) but the feather not yet given, every map is reached
@@ -42,61 +31,18 @@ class StoryUnderground : public FieldScriptTest {};
 TEST_F(StoryUnderground, EveryExitIsWalkedToAndLandsOnOpenGroundAndTheWaterwayLeadsOnlyOut) {
   // (Beaten, so that the summit's step does not start the boss battle.)
   set_flags_up_to(FLAG_SKY_TYRANT_FREED);
-  struct Arrival {
-    int32_t map;
-    MapPoint at;
-  };
-  std::vector<Arrival> todo;
-  for (const MapPoint e : {M1_UNDERGROUND_ROAD, M1_SKY_MOUNTAIN}) {
-    stand(WORLD, e);
-    const int32_t slot = slot_at(e);
-    ASSERT_NE(slot, 0) << "no entrance at " << e.x << "," << e.y;
-    ASSERT_EQ(event_table[slot].trigger, TRIGGER_TOUCH);
-    fire(slot);
-    ASSERT_NE(map_state.map_number, WORLD);
-    ASSERT_TRUE(open_ground(map_state.party_x, map_state.party_y));
-    EXPECT_NE(map_state.map_number, WATERWAY);
-    todo.push_back({map_state.map_number, {map_state.party_x, map_state.party_y}});
-  }
-  std::set<int32_t> reached;
-  std::set<std::pair<int32_t, Tile>> done, walked_to, all_exits;
   std::set<int32_t> into_waterway_from;
   bool gate_to_basin = false;
-  while (!todo.empty()) {
-    const Arrival a = todo.back();
-    todo.pop_back();
-    if (a.map == WORLD || !done.insert({a.map, {a.at.x, a.at.y}}).second) continue;
-    reached.insert(a.map);
-    stand(a.map, a.at);
-    const auto walkable = walkable_from(a.at);
-    std::vector<int32_t> exits;
-    for (int32_t i = 1; i < SLOT_COUNT; ++i)
-      if (event_table[i].active == 1 && event_table[i].trigger == TRIGGER_TOUCH) exits.push_back(i);
-    for (int32_t slot : exits) {
-      stand(a.map, a.at);
-      const EventSlot s = event_table[slot];
-      all_exits.insert({a.map, {s.x, s.y}});
-      if (!reaches(walkable, s)) continue;
-      walked_to.insert({a.map, {s.x, s.y}});
-      fire(slot);
-      const int32_t m = map_state.map_number, x = map_state.party_x, y = map_state.party_y;
-      if (m == a.map && x == a.at.x && y == a.at.y) continue;  // a tile that only speaks
-      EXPECT_TRUE(open_ground(x, y)) << "map " << a.map << " slot " << slot << " leads to map " << m << " at " << x
-                                     << "," << y;
-      if (m == WATERWAY && a.map != WATERWAY) into_waterway_from.insert(a.map);
-      if (a.map == WATERWAY && m == WORLD) {
-        EXPECT_EQ(x, M1_SKY_BASIN_LANDING.x);
-        EXPECT_EQ(y, M1_SKY_BASIN_LANDING.y);
-        gate_to_basin = true;
-        set_flags_up_to(FLAG_SKY_TYRANT_FREED);  // keep the state the walk started from
-      }
-      todo.push_back({m, {x, y}});
+  const WarpGraph g = walk_warp_graph(WORLD, {M1_UNDERGROUND_ROAD, M1_SKY_MOUNTAIN}, [&](const Hop& h) {
+    if (h.to_map == WATERWAY && h.from_map != WATERWAY) into_waterway_from.insert(h.from_map);
+    if (h.from_map == WATERWAY && h.to_map == WORLD) {
+      EXPECT_EQ(h.landing, Tile(M1_SKY_BASIN_LANDING.x, M1_SKY_BASIN_LANDING.y));
+      gate_to_basin = true;
+      set_flags_up_to(FLAG_SKY_TYRANT_FREED);  // keep the state the walk started from
     }
-  }
-  for (const auto& e : all_exits)
-    EXPECT_TRUE(walked_to.count(e)) << "map " << e.first << ": the exit at " << e.second.first << ","
-                                    << e.second.second << " cannot be walked to";
-  for (int32_t map : {MINE_ROAD, TOWN, WATERWAY, SKY_MOUNTAIN}) EXPECT_TRUE(reached.count(map)) << "map " << map;
+  });
+  expect_sound(g);
+  for (int32_t map : {MINE_ROAD, TOWN, WATERWAY, SKY_MOUNTAIN}) EXPECT_TRUE(g.reached.count(map)) << "map " << map;
   EXPECT_EQ(into_waterway_from, std::set<int32_t>{MINE_ROAD});
   EXPECT_TRUE(gate_to_basin);
   // The tyrant's flight lands on open ground below the mansion.
