@@ -147,6 +147,24 @@ int32_t plan_step(int32_t& dist) {
   return 0;
 }
 
+// One frame of walking toward the goal: holds the arrow of the next step,
+// or fails with `stuck` when the way has not shortened for too long.
+int32_t step_toward_goal(const char* stuck, const char** why) {
+  PlayState& p = g_play;
+  int32_t dist = 0;
+  const int32_t dir = plan_step(dist);
+  if (dist != p.last_dist) {
+    p.last_dist = dist;
+    p.best = 0;
+  } else if (++p.best > STUCK_FRAMES) {
+    *why = stuck;
+    return -1;
+  }
+  static const int32_t KEYS[5] = {0, SC_DOWN, SC_LEFT, SC_UP, SC_RIGHT};
+  hold(KEYS[dir]);
+  return 0;
+}
+
 int32_t walk_frame(const char** why) {
   PlayState& p = g_play;
   if (answer_event_screens()) {
@@ -168,18 +186,7 @@ int32_t walk_frame(const char** why) {
     p.quiet = still ? p.quiet + 1 : 0;
     return p.quiet >= QUIET_FRAMES ? 1 : 0;
   }
-  int32_t dist = 0;
-  const int32_t dir = plan_step(dist);
-  if (dist != p.last_dist) {
-    p.last_dist = dist;
-    p.best = 0;
-  } else if (++p.best > STUCK_FRAMES) {
-    *why = "walk: no way to the goal";
-    return -1;
-  }
-  static const int32_t KEYS[5] = {0, SC_DOWN, SC_LEFT, SC_UP, SC_RIGHT};
-  hold(KEYS[dir]);
-  return 0;
+  return step_toward_goal("walk: no way to the goal", why);
 }
 
 int32_t talk_frame(const char** why) {
@@ -279,18 +286,7 @@ int32_t grind_frame(const char** why) {
       p.last_dist = -1;
     }
   }
-  int32_t dist = 0;
-  const int32_t dir = plan_step(dist);
-  if (dist != p.last_dist) {
-    p.last_dist = dist;
-    p.best = 0;
-  } else if (++p.best > STUCK_FRAMES) {
-    *why = "grind: no way between the two tiles";
-    return -1;
-  }
-  static const int32_t KEYS[5] = {0, SC_DOWN, SC_LEFT, SC_UP, SC_RIGHT};
-  hold(KEYS[dir]);
-  return 0;
+  return step_toward_goal("grind: no way between the two tiles", why);
 }
 
 // Spending points: the whole walk through the menu is planned when the line
