@@ -93,6 +93,25 @@ constexpr int32_t SPRITE_KING_FIRE = 1910, SPRITE_KING_WATER = 1920, SPRITE_KING
 constexpr int32_t SPRITE_TEMPLE_GUARDIAN = SPRITE_GOLEM;  // the stone golem awake
 constexpr int32_t SPRITE_KUREHA = 1130;
 constexpr int32_t CELL_STATUE = 6013, CELL_NOTICE_BOARD = 6017;
+// Chapters 4 and 5: the mirage, the sword temple, the valley fort, the wind
+// shrine, the underground sanctum and the night side. The first eight draw
+// from blocks the sheet adds for them (content/actors/sprites.md).
+constexpr int32_t SPRITE_MONK = 1690;          // a monk of the underground sanctum
+constexpr int32_t SPRITE_ABBOT = 1700;         // the sanctum's abbot
+constexpr int32_t SPRITE_SMITH = 1800;         // the sanctum's smith
+constexpr int32_t SPRITE_APPRENTICE = 1880;    // the smith's apprentice
+constexpr int32_t SPRITE_YOUNG_YUINA = 1890;   // ユイナ as a child, in the blizzard
+constexpr int32_t SPRITE_LIRA_ECHO = 1900;     // リラ's echo, a pale girl in old-fashioned dress
+constexpr int32_t SPRITE_NIGHT_VETERAN = 1980; // an old knight of the night side
+constexpr int32_t SPRITE_VALLEY_LORD = 1990;   // the valley's lord, a great kappa
+constexpr int32_t SPRITE_BEHEMOTH = 2000;      // the behemoth of the sword temple
+constexpr int32_t SPRITE_VIO = 1590;           // ヴィオ, the red minstrel
+constexpr int32_t SPRITE_ZAIRA = 1450;         // ザイラ, the demon world's knight
+constexpr int32_t SPRITE_YORU = 1820, SPRITE_ASA = 1830;  // the black and the white twin
+constexpr int32_t SPRITE_NIGHT_FOLK = 1850;    // folk of the night side
+constexpr int32_t SPRITE_WIND_ORACLE = 1860;   // the wind shrine's oracle
+constexpr int32_t SPRITE_SWORDSMAN = 1870;     // the wandering swordsman
+constexpr int32_t SPRITE_DEATH_LORD = 1970;    // the lord of death
 // Maps 25-28: the mole-folk of the mine road and the underground town.
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }
