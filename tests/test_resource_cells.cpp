@@ -2,9 +2,16 @@
 // pixel tells where it came from.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "platform/kit.h"
 #include "core/resources.h"
 #include "fixtures.h"
+#include "../tools/actors/sprite_blocks.h"
 
 namespace {
 
@@ -74,10 +81,40 @@ TEST_F(Cells, SpriteBlocksAreFourFacingsOfTwoFrames) {
   // The row at y 384, which the first rows leave empty, holds eight added blocks.
   expect_cell(1611, 0, 384, 16, 16);
   expect_cell(1681 + 7, 224 + 16, 384 + 48, 16, 16);
-  // Cells of places no block covers hold nothing.
-  EXPECT_EQ(cell_image[1201], 0);
-  EXPECT_EQ(cell_image[1691], 0);
-  EXPECT_EQ(cell_image[1801], 0);
+  // Numbers no block starts at hold nothing: 1991 would share cells with
+  // the monster pictures (1996 on), 2111 lies past the last block.
+  EXPECT_EQ(cell_image[1991], 0);
+  EXPECT_EQ(cell_image[2111], 0);
+}
+
+// Every walking set of the sprite table (content/actors/sprites.md) is cut
+// by the game from the place the sheet builder draws it
+// (tools/actors/sprite_blocks.h), all eight cells of it; a block whose
+// number the game cuts elsewhere, or whose cells another picture (the
+// monster cells from 1996 on) takes over, fails here. No two blocks share
+// a place or a cell.
+TEST_F(Cells, EveryWalkingSetIsCutWhereTheSheetBuilderDrawsIt) {
+  std::ifstream in(std::string(NOVARETH_SOURCE_DIR) + "/content/actors/sprites.md");
+  std::string line;
+  std::set<int32_t> corners, cells;
+  int32_t blocks = 0;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    std::string bar, first_text;
+    if (!(ls >> bar >> first_text) || bar != "|" || !std::isdigit(static_cast<unsigned char>(first_text[0]))) continue;
+    const int32_t first = std::stoi(first_text);
+    SCOPED_TRACE("block " + first_text);
+    int x = -1, y = -1;
+    ASSERT_TRUE(block_corner(first, x, y));
+    EXPECT_TRUE(corners.insert(y * 320 + x).second) << "two blocks on one place";
+    for (int32_t r = 0; r < 4; ++r)
+      for (int32_t c = 0; c < 2; ++c) {
+        expect_cell(first + 2 * r + c, x + 16 * c, y + 16 * r, 16, 16);
+        EXPECT_TRUE(cells.insert(first + 2 * r + c).second) << "two blocks share cell " << first + 2 * r + c;
+      }
+    ++blocks;
+  }
+  EXPECT_GE(blocks, 97);
 }
 
 // The added tile sheet holds codes 769..799 in rows of six; the attribute

@@ -3,6 +3,7 @@
 // picture keeps to the game's one palette.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
@@ -129,7 +130,7 @@ TEST_F(SceneryArt, MassEdgesOpenOnTheirNamedSide) {
   const struct {
     const char* edge;
     const char* inside;
-  } masses[] = {{"mountain_edge_", "mountain_range"}, {"hills_edge_", "hills_range"}, {"bamboo_edge_", "bamboo"}};
+  } masses[] = {{"mountain_edge_", "mountain_range"}, {"hills_edge_", "hills_range"}, {"bamboo_edge_", "bamboo_range"}};
   // pixels of a 2-pixel strip along side d (0 n, 1 s, 2 w, 3 e) that differ
   auto strip = [](int32_t a, int32_t b, int32_t d) {
     int32_t n = 0;
@@ -148,6 +149,21 @@ TEST_F(SceneryArt, MassEdgesOpenOnTheirNamedSide) {
       EXPECT_GE(strip(edge, inside, d), 12) << "no meadow on the open side";
       EXPECT_LE(strip(edge, inside, d ^ 1), 4) << "meadow on the side that faces the mass";
     }
+}
+
+// First cells of every walking block of the sprite table
+// content/actors/sprites.md.
+std::vector<int32_t> table_blocks() {
+  std::vector<int32_t> out;
+  std::ifstream in(std::string(NOVARETH_SOURCE_DIR) + "/content/actors/sprites.md");
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream ls(line);
+    std::string bar, first;
+    if (ls >> bar >> first && bar == "|" && !first.empty() && std::isdigit(static_cast<unsigned char>(first[0])))
+      out.push_back(std::stoi(first));
+  }
+  return out;
 }
 
 // First cells of the walking blocks that show animals and field monsters
@@ -175,14 +191,8 @@ std::set<int32_t> critter_blocks() {
 TEST_F(SceneryArt, WalkersHaveBacksAndTwoStepsInEveryFacing) {
   const std::set<int32_t> critters = critter_blocks();
   ASSERT_GE(critters.size(), 4u);
-  std::vector<int32_t> blocks;
-  for (int32_t j = 0; j < 10; ++j) blocks.push_back(1011 + 10 * j);
-  for (int32_t j = 0; j < 9; ++j) blocks.push_back(1111 + 10 * j);
-  for (int32_t j = 0; j < 10; ++j) blocks.push_back(1211 + 10 * j), blocks.push_back(1311 + 10 * j);
-  for (int32_t j = 0; j < 9; ++j) blocks.push_back(1411 + 10 * j), blocks.push_back(1511 + 10 * j);
-  for (int32_t j = 0; j < 8; ++j) blocks.push_back(1611 + 10 * j);
-  for (int32_t j = 0; j < 9; ++j) blocks.push_back(1711 + 10 * j);
-  for (int32_t j = 0; j < 7; ++j) blocks.push_back(1811 + 10 * j), blocks.push_back(1911 + 10 * j);
+  const std::vector<int32_t> blocks = table_blocks();
+  ASSERT_GE(blocks.size(), 97u);  // every block the table lists, the chapters 4–5 sets among them
   for (int32_t first : blocks) {
     SCOPED_TRACE("block " + std::to_string(first));
     ASSERT_GT(cell_image[first], 0);

@@ -106,22 +106,24 @@ void load_small_sheets() {
 void load_characters() {
   const int32_t ch = load_sheet("Data1/ZEPHRA_char01.bmp");
   struct Row {
-    int32_t first, count, y;
+    int32_t first, count, y, x;  // x: where the row's first block starts
   };
-  static const Row rows[] = {{1011, 10, 0},   {1111, 4, 64},  {1211, 10, 128}, {1311, 10, 192},
-                             {1411, 9, 256},  {1511, 9, 320}, {1711, 3, 448},  {1811, 7, 512},
-                             {1911, 7, 576}};
+  // The first nine rows are the sheet's own; the others fill room those
+  // rows leave unused: five blocks after 1141, six after 1731, the row at
+  // y 384, and the ends of the rows at 64, 384, 448, 512 and 576. Their
+  // numbers continue their rows where the eight cells are free; at the end
+  // of the row at 576 they would not be (1996 onward are the monster
+  // pictures), so that place takes 2101, past the tall monster cells.
+  // tools/actors/sprite_blocks.h places the blocks on the sheet the same way.
+  static const Row rows[] = {{1011, 10, 0, 0},   {1111, 4, 64, 0},   {1211, 10, 128, 0}, {1311, 10, 192, 0},
+                             {1411, 9, 256, 0},  {1511, 9, 320, 0},  {1711, 3, 448, 0},  {1811, 7, 512, 0},
+                             {1911, 7, 576, 0},  {1151, 6, 64, 128}, {1741, 6, 448, 96}, {1611, 10, 384, 0},
+                             {1801, 1, 448, 288}, {1881, 3, 512, 224}, {1981, 1, 576, 224}, {2101, 1, 576, 256}};
   for (const Row& r : rows)
-    for (int32_t j = 0; j < r.count; ++j) cut_sprite_block(ch, r.first + 10 * j, r.y, 32 * j);
+    for (int32_t j = 0; j < r.count; ++j) cut_sprite_block(ch, r.first + 10 * j, r.y, r.x + 32 * j);
   // Two more numbers for blocks already cut above.
   cut_sprite_block(ch, 1501, 256, 256);
   cut_sprite_block(ch, 1601, 320, 256);
-  // Blocks added in room the rows above leave unused: five after the 1141
-  // block on its row, six after the 1731 block on its row.
-  for (int32_t j = 0; j < 5; ++j) cut_sprite_block(ch, 1151 + 10 * j, 64, 128 + 32 * j);
-  for (int32_t j = 0; j < 6; ++j) cut_sprite_block(ch, 1741 + 10 * j, 448, 96 + 32 * j);
-  // Eight more in the row at y 384, which the rows above leave empty.
-  for (int32_t j = 0; j < 8; ++j) cut_sprite_block(ch, 1611 + 10 * j, 384, 32 * j);
 }
 
 void load_monsters() {

@@ -94,7 +94,7 @@ constexpr int32_t SPRITE_TEMPLE_GUARDIAN = SPRITE_GOLEM;  // the stone golem awa
 constexpr int32_t SPRITE_KUREHA = 1130;
 constexpr int32_t CELL_STATUE = 6013, CELL_NOTICE_BOARD = 6017;
 // Chapters 4 and 5: the mirage, the sword temple, the valley fort, the wind
-// shrine, the underground sanctum and the night side. The first eight draw
+// shrine, the underground sanctum and the night side. The first nine draw
 // from blocks the sheet adds for them (content/actors/sprites.md).
 constexpr int32_t SPRITE_MONK = 1690;          // a monk of the underground sanctum
 constexpr int32_t SPRITE_ABBOT = 1700;         // the sanctum's abbot
@@ -103,8 +103,8 @@ constexpr int32_t SPRITE_APPRENTICE = 1880;    // the smith's apprentice
 constexpr int32_t SPRITE_YOUNG_YUINA = 1890;   // ユイナ as a child, in the blizzard
 constexpr int32_t SPRITE_LIRA_ECHO = 1900;     // リラ's echo, a pale girl in old-fashioned dress
 constexpr int32_t SPRITE_NIGHT_VETERAN = 1980; // an old knight of the night side
-constexpr int32_t SPRITE_VALLEY_LORD = 1990;   // the valley's lord, a great kappa
-constexpr int32_t SPRITE_BEHEMOTH = 2000;      // the behemoth of the sword temple
+constexpr int32_t SPRITE_VALLEY_LORD = 1200;   // the valley's lord, a great kappa
+constexpr int32_t SPRITE_BEHEMOTH = 2100;      // the behemoth of the sword temple
 constexpr int32_t SPRITE_VIO = 1590;           // ヴィオ, the red minstrel
 constexpr int32_t SPRITE_ZAIRA = 1450;         // ザイラ, the demon world's knight
 constexpr int32_t SPRITE_YORU = 1820, SPRITE_ASA = 1830;  // the black and the white twin

@@ -13,6 +13,8 @@ constexpr float PI = 3.14159f;
 
 Rgb dark_of(const Ramp& r) { return r.at(r.n - 1); }
 
+}  // namespace
+
 // A pointed quill from root (x0, y0) to tip (x1, y1), w wide at its belly.
 void quill(Painter& pt, float x0, float y0, float x1, float y1, float w, const Ramp& r) {
   const float dx = x1 - x0, dy = y1 - y0, len = std::sqrt(dx * dx + dy * dy) + 1e-4f;
@@ -64,6 +66,8 @@ void face(Painter& pt, float cx, float cy, float r, const Ramp& skin, Rgb iris, 
   }
   pt.new_part();
 }
+
+namespace {
 
 // A small crown on the brow: a gold band with three points and a gem of the
 // king's element.

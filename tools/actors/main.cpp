@@ -10,6 +10,7 @@
 
 #include "actors.h"
 #include "people.h"
+#include "sprite_blocks.h"
 
 namespace {
 
@@ -18,25 +19,6 @@ std::map<std::string, Person> g_people;
 bool write(const std::string& dir, const char* name, const Canvas& c) {
   if (write_bmp24(dir + "/" + name, c)) return true;
   std::fprintf(stderr, "actors: cannot write %s/%s\n", dir.c_str(), name);
-  return false;
-}
-
-// Top-left corner of the walking block whose first cell is `first`.
-bool block_corner(int first, int& x, int& y) {
-  struct Row {
-    int first, count, y, x = 0;  // x: where the row's first block starts
-  };
-  // the game's cut rows, then the blocks added in their unused room
-  // (src/core/resources.cpp cuts the same)
-  static const Row rows[] = {{1011, 10, 0},  {1111, 4, 64},  {1211, 10, 128}, {1311, 10, 192},
-                             {1411, 9, 256}, {1511, 9, 320}, {1711, 3, 448},  {1811, 7, 512},
-                             {1911, 7, 576}, {1151, 5, 64, 128}, {1741, 6, 448, 96}, {1611, 8, 384}};
-  for (const Row& r : rows)
-    if (first >= r.first && first < r.first + 10 * r.count && (first - r.first) % 10 == 0) {
-      x = r.x + 32 * ((first - r.first) / 10);
-      y = r.y;
-      return true;
-    }
   return false;
 }
 

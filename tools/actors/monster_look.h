@@ -29,6 +29,14 @@ void tube(Painter& pt, const std::vector<Pt>& path, float w0, float w1, const Ra
 // An ellipse turned by `deg` degrees, as a shaded polygon.
 void tilted(Painter& pt, float cx, float cy, float rx, float ry, float deg, const Ramp& r);
 
+// A pointed quill (a feather) from root (x0, y0) to tip (x1, y1), w wide at its belly.
+void quill(Painter& pt, float x0, float y0, float x1, float y1, float w, const Ramp& r);
+// A point at angle `deg` (counter-clockwise, y up) and distance `len` from (x, y).
+Pt toward(float x, float y, float deg, float len);
+// A face seen three-quarters, looking left; mood 0 calm, 1 angry, 2 a shout,
+// 3 eyes closed.
+void face(Painter& pt, float cx, float cy, float r, const Ramp& skin, Rgb iris, int mood);
+
 // The families drawn in bestiary.cpp.
 void quad(Painter& pt, const MonsterLook& s);
 void insect(Painter& pt, const MonsterLook& s);
@@ -50,6 +58,10 @@ void storm_tyrant(Painter& pt, const MonsterLook& s);
 void night_twin(Painter& pt, const MonsterLook& s);  // who=night|day
 void heaven_gatekeeper(Painter& pt, const MonsterLook& s);
 void demon_knight(Painter& pt, const MonsterLook& s);  // who=return: her second coming
+// The bosses of chapters 4 and 5 (and the betraying angel), drawn in chapter4.cpp.
+void behemoth(Painter& pt, const MonsterLook& s);
+void death_lord(Painter& pt, const MonsterLook& s);
+void fallen_angel(Painter& pt, const MonsterLook& s);
 // The small families drawn in creatures.cpp.
 void wisp(Painter& pt, const MonsterLook& s);
 void umbrella(Painter& pt, const MonsterLook& s);

@@ -358,12 +358,15 @@ void draw_family(Painter& pt, const MonsterLook& s) {
   else if (f == "twin") night_twin(pt, s);
   else if (f == "gatekeeper") heaven_gatekeeper(pt, s);
   else if (f == "zaira") demon_knight(pt, s);
+  else if (f == "behemoth") behemoth(pt, s);
+  else if (f == "death_lord") death_lord(pt, s);
+  else if (f == "angel") fallen_angel(pt, s);
 }
 
 bool known_family(const std::string& f) {
   for (const char* k : {"blob", "wisp", "ghost", "quad", "flyer", "serpent", "spider", "crab", "fish", "cloud", "robot",
                         "turtle", "golem", "dragon", "gate", "umbrella", "lamp", "poltergeist", "hydra", "djinn", "person", "brute", "horse", "rider", "plumed", "kappa",
-                        "ferryman", "bamboo", "king", "guardian", "minstrel", "storm", "twin", "gatekeeper", "zaira"})
+                        "ferryman", "bamboo", "king", "guardian", "minstrel", "storm", "twin", "gatekeeper", "zaira", "behemoth", "death_lord", "angel"})
     if (f == k) return true;
   return false;
 }

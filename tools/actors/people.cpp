@@ -431,6 +431,11 @@ void hat(Pix& d, const Person& p, int facing, int hy) {
   } else if (h == "wizard") {
     d.h(3, 12, hy + 1, T), d.h(4, 11, hy, T), d.h(5, 10, hy - 1, T), d.h(6, 9, hy - 2, T), d.h(7, 8, hy - 3, Tl);
     d.p(9, hy - 4, Td), d.h(3, 12, hy + 1, Td);
+  } else if (h == "headband") {
+    // a cloth band round the brow, its knot and tails at the back
+    if (facing == 1) d.h(4, 11, hy + 2, T), d.h(4, 6, hy + 2, Tl);
+    else if (facing == 2) d.h(3, 11, hy + 2, T), d.p(12, hy + 3, Td), d.p(12, hy + 4, T);
+    else d.h(4, 11, hy + 2, T), d.p(7, hy + 3, Td), d.p(8, hy + 3, Td), d.v(7, hy + 4, hy + 5, T), d.p(9, hy + 4, Td);
   } else if (h == "straw") {
     d.h(2, 13, hy + 1, T), d.h(4, 11, hy, T), d.h(6, 9, hy - 1, Tl);
   }
@@ -513,6 +518,17 @@ void item(Pix& d, const Person& p, int facing, int hy) {
       d.h(std::min(mx, mx + 2 * out), std::max(mx, mx + 2 * out), 10, I);
       d.p(mx + 2 * out, 10, Id);
     }
+  } else if (it == "hammer") {
+    // a forge hammer: a wooden haft held low, a heavy iron head on top
+    if (facing == 3) {
+      d.v(12, 9, 12, pal("brown")), d.h(11, 13, 7, Il), d.h(11, 13, 8, Id);
+    } else {
+      const int mx = facing == 1 ? 12 : 3, out = facing == 1 ? 1 : -1;
+      d.v(mx, 10, 13, pal("brown"));
+      d.h(std::min(mx - out, mx + out), std::max(mx - out, mx + out), 8, Il);
+      d.h(std::min(mx - out, mx + out), std::max(mx - out, mx + out), 9, I);
+      d.p(mx + out, 9, Id);
+    }
   } else if (it == "bamboo") {
     // a green culm with pale joints
     d.v(x, hy, 14, I);
@@ -559,8 +575,10 @@ void extras(Pix& d, const Person& p, int facing, int hy, int frame_flap) {
     if (facing == 1) d.h(4, 6, hy + 3, W), d.h(9, 11, hy + 3, W);
     else if (facing == 2) d.h(2, 5, hy + 3, W);
   }
-  if (p.has("apron")) {
-    const Rgb W = pal("white"), Wd = pal("ice");
+  if (p.has("apron") || p.has("leather_apron")) {
+    // a white apron, or a smith's leather one in the trim's colours
+    const bool leather = p.has("leather_apron");
+    const Rgb W = leather ? mid(p.trim) : pal("white"), Wd = leather ? dark(p.trim) : pal("ice");
     if (facing == 1) {
       d.h(5, 10, top, W), d.p(5, top + 1, W), d.p(10, top + 1, W);  // the bib straps
       for (int y = top + 1; y <= 13; ++y) d.h(6, 9, y, y == 13 ? Wd : W);
@@ -652,8 +670,36 @@ void extras(Pix& d, const Person& p, int facing, int hy, int frame_flap) {
   }
   if (p.has("shell") && facing != 1) {
     const Rgb T = mid(p.hat), Td = dark(p.hat);
-    if (facing == 3) for (int y = top; y <= top + 3; ++y) d.h(4, 11, y, (y + 1) % 2 ? T : Td);
-    else for (int y = top; y <= top + 3; ++y) d.h(9, 11, y, y % 2 ? T : Td);
+    if (p.has("mossy")) {
+      // an old shell, dark olive plates grown over with moss, one crack
+      const Rgb O = pal("olive"), K = pal("khaki"), M = pal("moss"), G = pal("green");
+      if (facing == 3) {
+        for (int y = top - 1; y <= top + 4; ++y) d.h(3 + (y == top - 1), 12 - (y == top - 1), y, (y + 1) % 2 ? K : O);
+        d.p(4, top, G), d.p(5, top, M), d.p(9, top + 1, G), d.p(10, top + 1, M), d.p(6, top + 3, M), d.p(11, top + 3, G);
+        d.p(3, top + 2, M), d.v(8, top, top + 2, pal("night")), d.p(7, top + 3, pal("night"));
+      } else {
+        for (int y = top - 1; y <= top + 4; ++y) d.h(9, 12, y, y % 2 ? K : O);
+        d.p(10, top, G), d.p(11, top + 2, M), d.p(12, top + 1, G), d.p(9, top + 3, M);
+      }
+    } else if (facing == 3) {
+      for (int y = top; y <= top + 3; ++y) d.h(4, 11, y, (y + 1) % 2 ? T : Td);
+    } else {
+      for (int y = top; y <= top + 3; ++y) d.h(9, 11, y, y % 2 ? T : Td);
+    }
+  }
+  if (p.has("soot")) {
+    // smudges of soot on the cheek and the clothes
+    const Rgb K = pal("ash");
+    if (facing == 1) d.p(5, hy + 6, K), d.p(6, hy + 6, pal("stone")), d.p(9, top + 3, K);
+    else if (facing == 2) d.p(5, hy + 6, K), d.p(6, hy + 5, pal("stone")), d.p(7, top + 2, K);
+    else d.p(5, top + 2, K), d.p(10, top + 1, K), d.p(9, hy + 6, K);
+  }
+  if (p.has("worn")) {
+    // old armour: bright scratches and a dent or two of rust
+    const Rgb W = pal("silver"), R = pal("brown");
+    if (facing == 1) d.p(6, top + 1, W), d.p(9, top + 2, R), d.p(5, top + 3, R), d.p(10, top, W);
+    else if (facing == 2) d.p(6, top + 1, W), d.p(8, top + 2, R), d.p(7, top + 3, R);
+    else d.p(5, top + 1, W), d.p(10, top + 2, R), d.p(6, top + 3, R), d.p(9, top + 1, W);
   }
 }
 
@@ -674,5 +720,17 @@ Canvas walker(const Person& p, int facing, int frame) {
   extras(d, p, facing, hy, frame);
   if (facing != 3) item(d, p, facing, hy);
   pt.outline(false);
+  if (p.has("echo")) {
+    // an echo of someone long gone: a pale rim instead of the dark one, and
+    // the hem thinning into nothing, every other pixel gone on the last rows
+    Canvas& c = pt.pic;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const Rgb v = c.get(x, y);
+        if (v == KEY_RGB) continue;
+        if (v == OUTLINE) c.set(x, y, y < 12 ? pal("silver") : pal("ice"));
+        if (y >= 12 && (x + y + frame) % 2 == 0) c.set(x, y, KEY_RGB);
+      }
+  }
   return pt.pic;
 }

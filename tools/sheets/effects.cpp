@@ -22,7 +22,7 @@ struct Element {
 
 const Element kElements[10] = {
     {{"white", "ice", "silver", "grey"}, SLASH},
-    {{"yellow", "orange", "red", "umber"}, FLAME},
+    {{"white", "yellow", "orange", "red"}, FLAME},  // white-hot at the heart, so the fire bolt reads bright
     {{"tan", "ochre", "brown", "umber"}, ROCKS},
     {{"white", "lime", "green", "teal"}, GUST},
     {{"white", "cyan", "sky", "blue"}, SPLASH},
@@ -47,12 +47,12 @@ int shape(const Element& e, double dx, double dy, double r, int seed) {
       const double edge = r * 0.35 * (0.55 + 0.45 * std::pow(std::abs(std::cos(2 * a)), 6));
       return by_depth(d, std::max(edge, r * 0.22));
     }
-    case FLAME: {  // tongues licking upward from a low, round base
-      const double cy = dy - r * 0.45;
+    case FLAME: {  // tongues licking upward from a broad, round base, a large bright heart
+      const double cy = dy - r * 0.4;
       const double dd = std::hypot(dx, cy), aa = std::atan2(cy, dx);
       const double up = std::max(0.0, -std::sin(aa));
-      const double edge = r * (0.55 + 0.95 * std::pow(up, 1.5) * (0.6 + 0.4 * std::cos(6 * aa + seed)));
-      return by_depth(dd, edge);
+      const double edge = r * (0.7 + 0.9 * std::pow(up, 1.5) * (0.6 + 0.4 * std::cos(6 * aa + seed)));
+      return dd > edge ? -1 : std::min(3, int(dd / edge * 3.4));
     }
     case ROCKS: {  // a jagged ring of shards thrown outward
       const int sector = int(std::floor((a + kPi) / (2 * kPi) * 7));
@@ -182,6 +182,7 @@ Canvas build_effect(const SheetContext&, int n) {
   const Element& e = kElements[n - 1];
   Canvas sheet(256, 32);
   const int seed = n * 7;
+  const bool fire = e.style == FLAME;
   for (int f = 0; f < 8; ++f) {
     Canvas c(32, 32);
     switch (f) {
@@ -189,10 +190,11 @@ Canvas build_effect(const SheetContext&, int n) {
       case 1: streak(c, e, false, 4); streak(c, e, true, 4); break;
       case 2: paint_shape(c, e, 9, seed); sparks(c, e, 12, 6, seed); break;
       case 3: paint_shape(c, e, 13, seed + 1); sparks(c, e, 14.5, 8, seed + 1); break;
-      case 4: paint_shape(c, e, 6, seed + 2); sparks(c, e, 9, 4, seed + 2); break;           // start
-      case 5: paint_shape(c, e, 11, seed + 3); sparks(c, e, 13.5, 8, seed + 3); break;        // growing
-      case 6: paint_shape(c, e, 15.5, seed + 4); break;                                       // peak
-      default: paint_shape(c, e, 15.5, seed + 4, 300); sparks(c, e, 15, 10, seed + 5); break;  // fade
+      // the bolt; fire swells sooner and fades slower, so it reads as a blaze
+      case 4: paint_shape(c, e, fire ? 8 : 6, seed + 2); sparks(c, e, 9, 4, seed + 2); break;          // start
+      case 5: paint_shape(c, e, fire ? 13 : 11, seed + 3); sparks(c, e, 13.5, 8, seed + 3); break;     // growing
+      case 6: paint_shape(c, e, 15.5, seed + 4); break;                                               // peak
+      default: paint_shape(c, e, 15.5, seed + 4, fire ? 200 : 300); sparks(c, e, 15, 10, seed + 5); break;  // fade
     }
     outline(c, pal("night"));
     sheet.blit(c, 32 * f, 0);

@@ -622,21 +622,44 @@ void add_world_edges(TileSet& set, const Grids& g) {
     return c;
   };
   set["hills_range"] = [rolling, hills_on] { return hills_on(rolling()); };
-  // bamboo: the grove's culms over its mossy floor
-  auto culms = [](Canvas c, int bits) {
-    for (int k = 0; k < 4; ++k) {
-      const int x = 1 + 4 * k + (k % 2);
-      if (((bits & 4) && x < 4) || ((bits & 8) && x > 11)) continue;  // thinned on an open side
-      const int top = (bits & 1) ? 2 + (k % 2) * 2 : 0, bottom = (bits & 2) ? 13 - (k % 2) * 2 : 15;
-      for (int y = top; y <= bottom; ++y) {
-        c.set(x, y, (y + 3 * k) % 6 == 0 ? pal("moss") : pal("lime"));
-        c.set(x + 1, y, (y + 3 * k) % 6 == 0 ? pal("moss") : pal("khaki"));
-      }
-      c.set(x + 2, (5 + 3 * k) % 16, pal("green"));
-      c.set(x + 3 > 15 ? 0 : x + 3, (4 + 3 * k) % 16, pal("green"));
+  // A bamboo grove: culms near and far at uneven spacing, their joints at
+  // different heights, over a shaded floor, with sprays of leaves, so a
+  // grove reads as a thicket and not as stripes. Inside (`bits` 0) the
+  // thicket fills the tile; on an open side the floor gives way to meadow,
+  // the culms there are left out or end short, and no leaves hang there.
+  auto grove = [band, open_band](int bits) {
+    Canvas c = open_band(texture({"olive", "moss", "moss", "green"}, 29, 8), grass(5), bits, 0);
+    struct Culm {
+      int x, w, joint;
+      bool near;
+    };
+    static const Culm culm[] = {{0, 1, 2, false}, {2, 2, 9, true}, {5, 1, 13, false}, {7, 2, 4, true},
+                                {10, 1, 7, false}, {12, 2, 11, true}, {15, 1, 0, false}};
+    for (const Culm& k : culm) {
+      if (((bits & 4) && k.x < 4) || ((bits & 8) && k.x > 11)) continue;
+      const int top = (bits & 1) ? 3 + k.x % 3 : 0, bottom = (bits & 2) ? 12 - k.x % 3 : 15;
+      for (int y = top; y <= bottom; ++y)
+        for (int i = 0; i < k.w; ++i) {
+          const bool joint = (y - k.joint + 16) % 7 == 0;
+          const char* col = k.near ? (joint ? "moss" : (i == 0 ? "lime" : "khaki")) : (joint ? "olive" : "green");
+          c.set(k.x + i, y, pal(col));
+        }
+    }
+    // clumps of leaves over the culms at uneven places, so the culms do not
+    // run on as a comb from tile to tile
+    static const char* clump[4] = {"..ll..", ".lggg.", "lgggmm", ".gmm.."};
+    static const int at[3][2] = {{2, 1}, {10, 7}, {5, 12}};
+    for (const auto& a : at) {
+      if (band(bits, a[0], a[1], 1) > 0 || band(bits, (a[0] + 5) % 16, (a[1] + 3) % 16, 1) > 0) continue;
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+          const char ch = clump[y][x];
+          if (ch != '.') c.set((a[0] + x) % 16, (a[1] + y) % 16, pal(ch == 'l' ? "lime" : ch == 'g' ? "green" : "moss"));
+        }
     }
     return c;
   };
+  set["bamboo_range"] = [grove] { return grove(0); };
   // snowy pines: the trees of `snow_pine`, a sapling where the wood thins
   Canvas pine = grid(g, "pine");
   recolor(pine, pal("lime"), pal("white"));
@@ -655,9 +678,7 @@ void add_world_edges(TileSet& set, const Grids& g) {
     const std::string side = names[k];
     set["mountain_edge_" + side] = [=] { return peak_on(open_band(upland(), grass(6), bits, 0)); };
     set["hills_edge_" + side] = [=] { return hills_on(open_band(rolling(), grass(5), bits, 0)); };
-    set["bamboo_edge_" + side] = [=] {
-      return culms(open_band(texture({"moss", "green", "green"}, 27, 8), grass(5), bits, 0), bits);
-    };
+    set["bamboo_edge_" + side] = [=] { return grove(bits); };
     set["snow_pine_edge_" + side] = [=] {
       // the tree nearest an open side gives way to a sapling and a drift
       Canvas c = snow_ground();
@@ -673,6 +694,24 @@ void add_world_edges(TileSet& set, const Grids& g) {
       return c;
     };
   }
+  // Inside a snowy pine wood: trees closer together than on the plain
+  // tile, snow heaped on their tops and lit sides, blue shade on the snow
+  // at their feet, so the wood reads as one mass and still as snow.
+  set["snow_pine_range"] = [pine] {
+    Canvas c = texture({"ice", "ice", "white", "white"}, 41, 8, 30);
+    Canvas p = pine;
+    recolor(p, pal("green"), pal("white"));
+    for (int y = 0; y < 3; ++y)
+      for (int x = 0; x < p.w; ++x)
+        if (p.get(x, y) == pal("teal")) p.set(x, y, pal("white"));
+    const Canvas t = outlined(p);
+    static const int at[3][2] = {{0, -1}, {8, 2}, {3, 8}};
+    for (const auto& a : at) {
+      for (int i = 0; i < 6; ++i) c.set(((a[0] + 1 + i) % 16 + 16) % 16, ((a[1] + 10) % 16 + 16) % 16, pal("sky"));
+      wrap_blit(c, t, a[0], a[1]);
+    }
+    return c;
+  };
   // The kappa valley's own icon: a round pond with reeds and a small hut
   // on stilts beside it.
   set["kappa_valley"] = [s = grid(g, "kappa_valley")] { return icon(grass(8), s); };
