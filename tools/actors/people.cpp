@@ -687,6 +687,11 @@ void extras(Pix& d, const Person& p, int facing, int hy, int frame_flap) {
       for (int y = top; y <= top + 3; ++y) d.h(9, 11, y, y % 2 ? T : Td);
     }
   }
+  if (p.has("shell") && p.has("mossy") && facing == 1) {
+    // so great a shell that its mossy rim shows round the shoulders from the front
+    d.v(2, top - 1, top + 4, pal("khaki")), d.v(13, top - 1, top + 4, pal("olive"));
+    d.p(2, top + 1, pal("green")), d.p(13, top + 3, pal("moss"));
+  }
   if (p.has("soot")) {
     // smudges of soot on the cheek and the clothes
     const Rgb K = pal("ash");

@@ -194,7 +194,7 @@ Canvas build_effect(const SheetContext&, int n) {
       case 4: paint_shape(c, e, fire ? 8 : 6, seed + 2); sparks(c, e, 9, 4, seed + 2); break;          // start
       case 5: paint_shape(c, e, fire ? 13 : 11, seed + 3); sparks(c, e, 13.5, 8, seed + 3); break;     // growing
       case 6: paint_shape(c, e, 15.5, seed + 4); break;                                               // peak
-      default: paint_shape(c, e, 15.5, seed + 4, fire ? 200 : 300); sparks(c, e, 15, 10, seed + 5); break;  // fade
+      default: paint_shape(c, e, 15.5, seed + 4, fire ? 140 : 300); sparks(c, e, 15, 10, seed + 5); break;  // fade
     }
     outline(c, pal("night"));
     sheet.blit(c, 32 * f, 0);
