@@ -34,6 +34,22 @@ constexpr int32_t MAP_KAPPA_VALLEY = 6, MAP_ROCK_CAVE = 7, MAP_LAKE_VILLAGE = 8;
 // until the serpent is calmed.
 void serpent_gale() { turned_back("すさまじい　かぜで　すすめない！！"); }
 
+// The demon-gate island and the sea round it.
+bool near_demon_gate_island(int32_t x, int32_t y) {
+  return x >= M1_DEMON_GATE.x - 26 && x <= M1_DEMON_GATE.x + 20 && y >= M1_DEMON_GATE.y - 17 &&
+         y <= M1_DEMON_GATE.y + 20;
+}
+
+// On foot on the island, with the flying ship parked elsewhere and no ship
+// of its own at its shore.
+bool stranded_on_demon_gate_island() {
+  const MapState& m = map_state;
+  if (m.airship_state != 1 || m.ship_state == 2) return false;
+  if (!near_demon_gate_island(m.party_x, m.party_y)) return false;
+  if (near_demon_gate_island(m.airship_x, m.airship_y)) return false;
+  return !(m.ship_state == 1 && near_demon_gate_island(m.ship_x, m.ship_y));
+}
+
 }  // namespace
 
 void script_map_1() {
@@ -135,5 +151,21 @@ void script_map_1() {
               ";　　　　　　　　　　　　セレスのまち");
     warp_tile(THIEVES_CAVE_ENTRANCE, M1_THIEVES_CAVE, MAP_THIEVES_CAVE, M21_ENTRY, FX_SPLIT, FX_OPEN, 1,
               ";　　　　　　　　　　とうぞくのどうくつ");
+  }
+
+  // Chapters 4 and 5 on the world map (slots 128-140). Map 39's one-way exit
+  // leaves the party on the demon-gate island, which only the ship reaches and
+  // which the whirlpool may have taken the ship from: when the party stands
+  // there with neither vehicle on the island, the flying ship comes down
+  // beside it.
+  {
+    constexpr int32_t FLYING_SHIP_COMES = 128;
+    if (scene(FLYING_SHIP_COMES, M1_DEMON_GATE, SPRITE_NONE, stranded_on_demon_gate_island())) {
+      tell({"ひこうせんが　そらから　おりてきた！！;あらしの　はねが　なかまを　さがしあてた　らしい。"});
+      map_state.airship_state = 1;
+      map_state.airship_x = M1_DEMON_GATE_LANDING.x;
+      map_state.airship_y = M1_DEMON_GATE_LANDING.y;
+      end_event();
+    }
   }
 }

@@ -71,6 +71,16 @@ const ZoneRow ZONES[] = {
     {41, {4, {58, 59, 60, 61}, TERRAIN_BACKGROUND, 9}},
     {42, {4, {66, 67, 68, 69}, 17, 9}},
     {43, {4, {49, 50, 51, 52}, TERRAIN_BACKGROUND, 9}},  // the temple lands' troops in the mithril mine
+    // Chapters 4 and 5 on the world map, each on the ground it is met on:
+    // the desert road and the mirage forest (zone 26's troops, for a party
+    // of about 17), the sword temple's isle and the wind shrine's crag (the
+    // first of zone 29's, about 18), the demon-gate island (zone 30's, about
+    // 19 to 20) and the ring of the road to the heavens (zone 33's first,
+    // for chapter 6 at about 20).
+    {44, {4, {70, 71, 72, 73}, TERRAIN_BACKGROUND, 9}},
+    {45, {4, {74, 75, 76, 77}, TERRAIN_BACKGROUND, 9}},
+    {46, {4, {83, 84, 85, 86}, TERRAIN_BACKGROUND, 9}},
+    {47, {4, {87, 88, 89, 91}, TERRAIN_BACKGROUND, 9}},
     {99, {4, {62, 62, 63, 64}, 3, 9}},
 };
 

@@ -43,6 +43,8 @@ void dump_field(DumpSink& sink) {
   sink.add_int("ship_y", m.ship_y);
   sink.add_int("airship", m.airship_state);
   sink.add_int("altitude", m.airship_altitude);
+  sink.add_int("airship_x", m.airship_x);
+  sink.add_int("airship_y", m.airship_y);
   sink.add_int("event", current_event);
   sink.add_int("battle_starting", battle_starting);
   sink.add_int("zone", zone_at(m.party_x, m.party_y));
