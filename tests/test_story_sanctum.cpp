@@ -96,7 +96,7 @@ TEST_F(StorySanctum, SmithGivesTheSwordOnTheNextVisit) {
   constexpr int32_t STAR_SWORD = 98;
   set_flags_up_to(FLAG_FORGE_PASSAGE_OPEN - 1);
   story_flags[FLAG_FORGE_PASSAGE_OPEN] = 1;
-  const MapPoint before_smith = below(M36_SMITH);
+  const MapPoint before_smith{M36_SMITH.x - 1, M36_SMITH.y};
   stand(HAVEN, before_smith);
   const int32_t smith = slot_at(M36_SMITH);
   ASSERT_NE(smith, 0);

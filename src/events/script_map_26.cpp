@@ -27,7 +27,6 @@ constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 45;
 constexpr int32_t DOORS = 8;
 
 constexpr int32_t MAP_ROAD = 25, MAP_TOWN = 26, MAP_SANCTUM_HALL = 35;
-constexpr int32_t DEEP_STAIR = 32;
 constexpr int32_t SPRITE_SAGE = 1860;  // the elder: an old mole-folk sage
 constexpr int32_t ENTRY_KOKONE = 10, KOKONE_LEVEL = 17;
 constexpr int32_t KOKONE_RIGHT = 126, KOKONE_LEFT = 404, KOKONE_BODY = 437, KOKONE_ARM = 476;
@@ -431,7 +430,7 @@ void script_map_26() {
   if (thing(KOKONE_BED, M26_KOKONE_BED)) kokone_bed();
   // The deep stair: rock until the monks dig it open from below (83).
   if (flag(STORY_ORACLE_SPOKE))
-    warp_tile(DEEP_STAIR, M26_DEEP_WAY, MAP_SANCTUM_HALL, M35_FROM_TOWN, FX_CLOSE, FX_OPEN);
+    warp_tile(DEEP_WAY, M26_DEEP_WAY, MAP_SANCTUM_HALL, M35_FROM_TOWN, FX_CLOSE, FX_OPEN);
   else if (thing(DEEP_WAY, M26_DEEP_WAY))
     deep_way();
 

@@ -44,6 +44,11 @@ void abbot_reads_the_blessing() {
         "シオン「……あの　かたは　もともと;かえりみちの　あんないびと。;わたくし、　よく　ぞんじて　おりますわ。",
         "いんじゅ「ぼちへの　かいだんを　ひらきます。;どうか　たましいたちを;かえして　あげて　ください。"});
   set_flag(FLAG_ABBOT_OPENS_STAIR);
+  // The monk at the stair steps aside.
+  walk_slot(STAIR_MONK, {DIR_UP, DIR_RIGHT});
+  EventSlot& monk = event_table[STAIR_MONK];
+  monk.x = M36_STAIR_MONK_ASIDE.x;
+  monk.y = M36_STAIR_MONK_ASIDE.y;
   end_event();
 }
 

@@ -15,7 +15,7 @@ constexpr int32_t MIZUHA = 4;
 constexpr int32_t CHILD_1 = 5, CHILD_2 = 6;
 constexpr int32_t KAPPA_FARMER = 7, SHRINE_KAPPA = 8, HOME1_KAPPA = 9, HOME2_KAPPA = 10;
 constexpr int32_t SLUICE = 11, SHRINE = 12, MIZUHA_DESK = 13, BACK_PATH = 14;
-constexpr int32_t VALLEY_EXIT = 31, SLUICE_WAY = 32;
+constexpr int32_t VALLEY_EXIT = 31;
 constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 41;
 
 constexpr int32_t MAP_WORLD = 1, MAP_KAPPA_VALLEY = 6, MAP_FORT = 33;
@@ -300,10 +300,8 @@ void valley_folk() {
 }
 
 void valley_things() {
-  if (flag(FLAG_SLUICE_OPEN)) {
-    place_slot(SLUICE, M6_SLUICE.x, M6_SLUICE.y);
-    configure_slot(SLUICE, SPRITE_NONE, TRIGGER_NONE, DIR_DOWN, 1, 1, 1);
-  } else if (thing(SLUICE, M6_SLUICE))
+  // The sluice's slot is the way down once it is open (below).
+  if (!flag(FLAG_SLUICE_OPEN) && thing(SLUICE, M6_SLUICE))
     read_out({"ダムの　すいもんだ。　かたく　とじている。;"
               "すいもんの　むこうから　ふかい　みずおとが;きこえる……"});
   if (thing(SHRINE, M6_SHRINE))
@@ -343,7 +341,7 @@ void script_map_6() {
   warp_tile(VALLEY_EXIT, M6_EXIT1, MAP_WORLD, M1_KAPPA_VALLEY_ARRIVAL, FX_CLOSE, FX_JOIN);
   // The open sluice: down the channel to the fort at the valley's bottom.
   if (flag(FLAG_SLUICE_OPEN))
-    warp_tile(SLUICE_WAY, M6_SLUICE, MAP_FORT, M33_ENTRY, FX_CLOSE, FX_OPEN, 1,
+    warp_tile(SLUICE, M6_SLUICE, MAP_FORT, M33_ENTRY, FX_CLOSE, FX_OPEN, 1,
               ";　　　　　　　　　　　たにぞこのとりで");
   const MapPoint doors[4] = {M6_ELDER_DOOR, M6_SHED_DOOR, M6_HOME1_DOOR, M6_HOME2_DOOR};
   const MapPoint inside[4] = {M6_ELDER_IN, M6_SHED_IN, M6_HOME1_IN, M6_HOME2_IN};
