@@ -112,4 +112,22 @@ TEST_F(StorySanctum, SmithGivesTheSwordOnTheNextVisit) {
   EXPECT_EQ(count_in_bag(STAR_SWORD), 1);
 }
 
+// The elder on the dam opens the sluice and hands over the clan's cannon
+// only once Yuina and Lisette are awake (78); before that he talks of the
+// flying ship and the sluice stays shut.
+TEST_F(StorySanctum, ElderOpensTheSluiceOnlyAfterTheDreamIsCut) {
+  constexpr int32_t KAPPA_CANNON = 238;
+  for (const bool awake : {false, true}) {
+    set_flags_up_to(STORY_DREAM_CUT);
+    story_flags[STORY_DREAM_CUT] = awake ? 1 : 0;
+    for (BagEntry& b : bag) b = BagEntry{};
+    stand(KAPPA_VALLEY, below(M6_ELDER_DAM));
+    const int32_t elder = slot_at(M6_ELDER_DAM);
+    ASSERT_NE(elder, 0);
+    fire(elder);
+    EXPECT_EQ(flag(FLAG_SLUICE_OPEN), awake) << (awake ? "awake" : "asleep");
+    EXPECT_EQ(count_in_bag(KAPPA_CANNON), awake ? 1 : 0) << (awake ? "awake" : "asleep");
+  }
+}
+
 }  // namespace
