@@ -6,7 +6,10 @@
 // whose worry she reads aloud, gives the waterway's key (58). Everyone has
 // something new to say after each, and once the storms stop (61).
 // Three shops, Kokone's home with its bed, and a stair into the deep that
-// fallen rock closes for now.
+// fallen rock closes until the wind oracle has named the lord of death
+// below (83): then the monks of the sanctum dig it open from below. The
+// folk speak of the monks, of the lights that rise up the vent when the
+// lost souls go home (89), and of the smith's hammer under their feet (98).
 #include "events/scripts.h"
 
 namespace {
@@ -23,7 +26,7 @@ constexpr int32_t ROAD_STAIR = 31;
 constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 45;
 constexpr int32_t DOORS = 8;
 
-constexpr int32_t MAP_ROAD = 25, MAP_TOWN = 26;
+constexpr int32_t MAP_ROAD = 25, MAP_TOWN = 26, MAP_SANCTUM_HALL = 35;
 constexpr int32_t SPRITE_SAGE = 1860;  // the elder: an old mole-folk sage
 constexpr int32_t ENTRY_KOKONE = 10, KOKONE_LEVEL = 17;
 constexpr int32_t KOKONE_RIGHT = 126, KOKONE_LEFT = 404, KOKONE_BODY = 437, KOKONE_ARM = 476;
@@ -40,6 +43,78 @@ Stage stage() {
   if (flag(FLAG_PASSAGE_KEY)) return KEY_GIVEN;
   if (flag(FLAG_KOKONE_JOINED)) return KOKONE_GONE;
   return KOKONE_ALONE;
+}
+
+// ---- After the skies clear: the deep stair, the souls, the forge ----------
+
+// What each of the folk says once the deep stair is open, rows in story order.
+const Line GATE_MOLE_LATER[] = {
+    {STORY_ORACLE_SPOKE, "もぐら「したから　おぼうさんたちが;いわを　ほって　でて　きた！！;ふかい　かいだんの　さきは　しんでんだと。"},
+    {FLAG_SOULS_GONE_HOME, "もぐら「ゆうべ　かぜあなを　ひかりが;たくさん　のぼって　いった。;……ふしぎと　こわく　なかった。"},
+    {FLAG_SMITH_AT_WORK, "もぐら「あしの　したから　カーン、;カーンと　おとが　する。;しんでんの　かじやが　なにか　うってる。"},
+};
+const Line VENT_KEEPER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "もぐら「ふかい　かいだんから　つめたい;かぜが　あがって　くる。;かぜあなとは　ちがう　においだ。"},
+    {FLAG_SOULS_GONE_HOME, "もぐら「かぜあなを　のぼる　ひかりを;かぞえた。　ひゃくを　こえて;わからなく　なった。"},
+    {FLAG_SMITH_AT_WORK, "もぐら「かぜあなが　あたたかい。;したの　かじやの　ひが;のぼって　くるんだ。"},
+};
+const Line CHILD_1_LATER[] = {
+    {STORY_ORACLE_SPOKE, "こども「おぼうさん、　はげてた！;……いっちゃ　だめ？　うそじゃ　ないよ？"},
+    {FLAG_SOULS_GONE_HOME, "こども「ひかりの　つぶが　そらへ　いったの。;ホタルより　きれいだった！"},
+    {FLAG_SMITH_AT_WORK, "こども「カーン、　カーン！;ぼくも　かじやさんに　なる！"},
+};
+const Line CHILD_2_LATER[] = {
+    {STORY_ORACLE_SPOKE, "こども「ふかい　かいだんの　した、;ゆうれいが　いるって。;……ココネねえちゃん　へいきかな。"},
+    {FLAG_SOULS_GONE_HOME, "こども「ひかりの　なかに　おんなのこが;いたの。　ばいばいって　てを;ふってた。"},
+    {FLAG_SMITH_AT_WORK, "こども「かなしい　うた、　もう　きこえない。;かわりに　カーンって　おと。"},
+};
+const Line MINER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "こうふ「あの　いわを　したから　ほるとは;てらの　れんちゅうも　やるな。;いい　つるはしの　うでだ。"},
+    {FLAG_SOULS_GONE_HOME, "こうふ「こうざんの　おくで　ひかりを　みた。;なくなった　なかまが　わらってた;きが　する。"},
+    {FLAG_SMITH_AT_WORK, "こうふ「ほしの　かけらを　うつ　おとだと？;……いっぺん　みて　みてえな。"},
+};
+const Line LANTERN_WOMAN_LATER[] = {
+    {STORY_ORACLE_SPOKE, "もぐら「ふかい　かいだんにも　あかりを;ともして　きたわ。　おぼうさんたちが;よろこんで　くれたの。"},
+    {FLAG_SOULS_GONE_HOME, "もぐら「ゆうべは　あかりが　いらなかった。;ひかりが　まちじゅうを;とおって　いったから。"},
+    {FLAG_SMITH_AT_WORK, "もぐら「かじやの　ひが　ほしい　ひとは;ふかい　かいだんへ　どうぞ、;だって。"},
+};
+const Line FARMER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "もぐら「おぼうさんたちが　キノコを;かって　いったよ。　しんでんの;ごはんは　キノコばかり　らしい。"},
+    {FLAG_SOULS_GONE_HOME, "もぐら「ひかりが　とおった　あと、;キノコが　いっせいに　かさを;ひらいたんだ。　ふしぎだねえ。"},
+    {FLAG_SMITH_AT_WORK, "もぐら「したの　かじやさんに;キノコの　やきめし　とどけたよ。;たたく　てが　とまらないって。"},
+};
+const Line TRADER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "しょうにん「しんでんの　おぼうさんは;ねびきが　へただね。;……こっちの　もうけが　へる。"},
+    {FLAG_SOULS_GONE_HOME, "しょうにん「しんでんの　そこの　しのおうが;たおれたって？　……うえの　まちでも;はなしの　たねに　なるよ。"},
+    {FLAG_SMITH_AT_WORK, "しょうにん「ほしくだきの　けん？;うれば　しろが　かえるね。;……うらない？　そりゃ　そうか。"},
+};
+const Line MOTHER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "もぐら「ココネちゃん、　げんき　だった？;……ちゃんと　あやまれたわ。;すずは　ならなかった。"},
+    {FLAG_SOULS_GONE_HOME, "もぐら「ひかりの　なかに　なくなった;おばあちゃんが　いたの。;ちゃんと　さよならが　いえたわ。"},
+    {FLAG_SMITH_AT_WORK, "もぐら「あの　こ、　ココネちゃんの　まねして;すずを　ほしがるの。;……うそ　つけなく　なるわよ？"},
+};
+const Line LAMPMAKER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "としより「しんでんの　おぼうさんが;ランプを　かって　いった。;したは　くらいからのう。"},
+    {FLAG_SOULS_GONE_HOME, "としより「ひかりの　つぶは　ランプより;あかるかった。　……まけたわい。"},
+    {FLAG_SMITH_AT_WORK, "としより「かじやの　ひは　ふるい　ほしの　ひ;じゃと。　いちど　みたい　ものじゃ。"},
+};
+const Line VENTKEEPER_WIFE_LATER[] = {
+    {STORY_ORACLE_SPOKE, "もぐら「うちの　ひとが　ふかい　かいだんの;ばんも　たのまれたの。;……ねむる　ひまが　ないわ。"},
+    {FLAG_SOULS_GONE_HOME, "もぐら「ゆうべ、　うちの　ひとが;ないてたの。　ひかりの　なかに;むかしの　ともだちが　いたって。"},
+    {FLAG_SMITH_AT_WORK, "もぐら「したから　あたたかい　かぜ。;せんたくものが　すぐ　かわくわ。"},
+};
+const Line ELDER_LATER[] = {
+    {STORY_ORACLE_SPOKE, "ちょうろう「ふかい　かいだんが　ひらいた。;しんでんの　おぼうさんたちが;ほって　くれたのじゃ。"},
+    {FLAG_SOULS_GONE_HOME, "ちょうろう「かぜあなを　たましいの　ひかりが;のぼって　いった。　……ながく　いきて;はじめて　みたわい。"},
+    {FLAG_SMITH_AT_WORK, "ちょうろう「しんでんの　かじやが　ひを;いれたか。　まちが　あたたかいのは;あの　ひの　おかげじゃ。"},
+};
+
+// The folk's later words, once the wind oracle has spoken (83). True when
+// the talk was taken.
+bool later_words(const Line (&rows)[3]) {
+  if (!flag(STORY_ORACLE_SPOKE)) return false;
+  say({latest(rows)});
+  return true;
 }
 
 void shop(int32_t keeper_sprite, const int32_t* goods, int32_t count) {
@@ -99,6 +174,7 @@ void elder_gives_the_key() {
 }
 
 void elder() {
+  if (later_words(ELDER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"ちょうろう「ようこそ　ちていのまちへ。;わしが　ちょうろうじゃ。",
@@ -121,6 +197,7 @@ void elder() {
 // ---- The townsfolk ----------------------------------------------------------
 
 void gate_mole() {
+  if (later_words(GATE_MOLE_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"もぐら「ようこそ　ちていのまちへ。;ちょうろうさまの　いえは　ひがしの;おおきな　いえだ。"});
@@ -138,6 +215,7 @@ void gate_mole() {
 }
 
 void vent_keeper() {
+  if (later_words(VENT_KEEPER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"もぐら「この　かぜあなは　まちの　いき。;うえの　かぜを　とりこんで　いる。",
@@ -156,6 +234,7 @@ void vent_keeper() {
 }
 
 void child_1() {
+  if (later_words(CHILD_1_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"こども「ココネねえちゃんの　すずが　なると;おとなは　みんな　にげちゃうの。;ぼくは　うそ　つかないから　へいき！"});
@@ -171,6 +250,7 @@ void child_1() {
 }
 
 void child_2() {
+  if (later_words(CHILD_2_LATER)) return;
   if (stage() == SKIES_CLEAR)
     say({"こども「うたが　とおく　なったの。;どこか　みなみの　ほうへ;いっちゃった　みたい。"});
   else if (stage() == KOKONE_ALONE)
@@ -180,6 +260,7 @@ void child_2() {
 }
 
 void miner() {
+  if (later_words(MINER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"こうふ「ふるい　こうざんの　みちは　うえの;むらまで　つづいてる。;ほろんだむらの　こどもが　たまに;キノコを　かいに　くるんだ。"});
@@ -195,6 +276,7 @@ void miner() {
 }
 
 void lantern_woman() {
+  if (later_words(LANTERN_WOMAN_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
     case KOKONE_GONE:
@@ -210,6 +292,7 @@ void lantern_woman() {
 }
 
 void farmer() {
+  if (later_words(FARMER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"もぐら「キノコは　くらくて　しめった;ところが　すき。;でも　みずびたしは　だめ。;ねが　くさって　しまう。"});
@@ -225,6 +308,7 @@ void farmer() {
 }
 
 void trader() {
+  if (later_words(TRADER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
     case KOKONE_GONE:
@@ -241,6 +325,7 @@ void trader() {
 }
 
 void mother() {
+  if (later_words(MOTHER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"もぐら「うちの　こは　ココネちゃんに;なついてるの。　……わたしは;ちょっと　こわい。　こころを;よまれる　なんて。"});
@@ -256,6 +341,7 @@ void mother() {
 }
 
 void lampmaker() {
+  if (later_words(LAMPMAKER_LATER)) return;
   switch (stage()) {
     case KOKONE_ALONE:
       say({"としより「この　ランプは　ちかの　クリスタルで;ひかる。　ひの　いらない　あかりじゃ。",
@@ -272,6 +358,7 @@ void lampmaker() {
 }
 
 void ventkeeper_wife() {
+  if (later_words(VENTKEEPER_WIFE_LATER)) return;
   if (stage() == SKIES_CLEAR)
     say({"もぐら「うちの　ひと、　ゆうべ;はじめて　ぐっすり　ねむったのよ。;ありがとうね。"});
   else
@@ -289,13 +376,16 @@ void townspeople() {
   if (person(TRADER, M26_TRADER, SPRITE_MERCHANT, STANDS)) trader();
   if (person(MOTHER, M26_MOTHER, SPRITE_MOLE_FOLK, STANDS)) mother();
   if (person(BABY, M26_BABY, SPRITE_CHILD_GIRL, STANDS)) {
-    if (stage() == SKIES_CLEAR) say({"こども「そと、　はれてるの？;いつか　つれてって　くれる？"});
+    if (flag(FLAG_SOULS_GONE_HOME)) say({"こども「ひかりの　つぶ、　つかまえようと;したの。　……すりぬけて　わらってた。"});
+    else if (flag(STORY_ORACLE_SPOKE)) say({"こども「おぼうさんの　ずきん、　かぶって;みたいな。　……だめ？"});
+    else if (stage() == SKIES_CLEAR) say({"こども「そと、　はれてるの？;いつか　つれてって　くれる？"});
     else say({"こども「おかあさん、　ココネねえちゃんの;こと　こわいって。;……ねえちゃん、　やさしいのに。"});
   }
   if (person(LAMPMAKER, M26_LAMPMAKER, SPRITE_OLD_MAN, STANDS)) lampmaker();
   if (person(VENTKEEPER_WIFE, M26_VENTKEEPER_WIFE, SPRITE_MOLE_FOLK, STANDS)) ventkeeper_wife();
   if (person(KOKONE_CAT, M26_KOKONE_CAT, SPRITE_CAT, WANDERS)) {
-    if (flag(FLAG_KOKONE_JOINED)) say({"にゃあ……　（ドアの　ほうを　みている）"});
+    if (flag(STORY_ORACLE_SPOKE)) say({"にゃあ。　（ふかい　かいだんの　ほうから;あたたかい　かぜが　くるのが　すき　らしい）"});
+    else if (flag(FLAG_KOKONE_JOINED)) say({"にゃあ……　（ドアの　ほうを　みている）"});
     else say({"にゃあ。　（すずの　おとが　すき　らしい）"});
   }
 }
@@ -338,7 +428,11 @@ void script_map_26() {
   if (thing(ITEM_COUNTER, M26_ITEM_COUNTER)) shop(SPRITE_SHOP_WOMAN, ITEMS, 7);
   if (person(ITEM_KEEPER, M26_ITEM_KEEPER, SPRITE_SHOP_WOMAN, STANDS)) shop(SPRITE_SHOP_WOMAN, ITEMS, 7);
   if (thing(KOKONE_BED, M26_KOKONE_BED)) kokone_bed();
-  if (thing(DEEP_WAY, M26_DEEP_WAY)) deep_way();
+  // The deep stair: rock until the monks dig it open from below (83).
+  if (flag(STORY_ORACLE_SPOKE))
+    warp_tile(DEEP_WAY, M26_DEEP_WAY, MAP_SANCTUM_HALL, M35_FROM_TOWN, FX_CLOSE, FX_OPEN);
+  else if (thing(DEEP_WAY, M26_DEEP_WAY))
+    deep_way();
 
   warp_tile(ROAD_STAIR, M26_ROAD_STAIR, MAP_ROAD, M25_FROM_TOWN, FX_CLOSE, FX_OPEN);
   const MapPoint doors[DOORS] = {M26_WEAPON_DOOR, M26_ARMOUR_DOOR,    M26_ITEM_DOOR,   M26_ELDER_DOOR,

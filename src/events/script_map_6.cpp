@@ -1,7 +1,9 @@
 // The kappa valley: the dam keeper at the mouth, the stern elders busy with
 // the old dam, the kappa children, the water shrine, and Mizuha in her shed
-// with the blasting machine that should move the great rock. The sluice and
-// the back path into the frozen mountain stay shut for now.
+// with the blasting machine that should move the great rock. Once the dream
+// is cut (78) the elders open the dam's sluice for the party and give Mizuha
+// the clan's heirloom (79): the channel below leads down to the fort at the
+// valley's bottom. The back path into the frozen mountain stays shut.
 #include "events/scripts.h"
 
 namespace {
@@ -16,7 +18,8 @@ constexpr int32_t SLUICE = 11, SHRINE = 12, MIZUHA_DESK = 13, BACK_PATH = 14;
 constexpr int32_t VALLEY_EXIT = 31;
 constexpr int32_t FIRST_DOOR_IN = 35, FIRST_DOOR_OUT = 41;
 
-constexpr int32_t MAP_WORLD = 1, MAP_KAPPA_VALLEY = 6;
+constexpr int32_t MAP_WORLD = 1, MAP_KAPPA_VALLEY = 6, MAP_FORT = 33;
+constexpr int32_t ITEM_KAPPA_CANNON = 238;  // かっぱのおおづつ, the clan's heirloom
 constexpr int32_t ENTRY_MIZUHA = 3;
 
 // Later in the story: the flying ship Mizuha fitted lifts off.
@@ -28,6 +31,15 @@ constexpr int32_t MIZUHA_RIGHT = 222, MIZUHA_LEFT = 401, MIZUHA_BODY = 432, MIZU
 
 // How far the story has come, as the valley sees it.
 enum Stage { SHUT, OPEN, MIZUHA_GONE, ROCK_GONE };
+// Later chapters, as the valley sees them: the sluice open, the lord free,
+// the minstrel gone from the fort singing.
+enum Later { NOT_YET, SLUICE_OPEN, LORD_FREE, MINSTREL_AT_PEACE };
+Later later() {
+  if (flag(FLAG_MINSTRELS_PEACE)) return MINSTREL_AT_PEACE;
+  if (flag(FLAG_VALLEY_LORD_FREED)) return LORD_FREE;
+  if (flag(FLAG_SLUICE_OPEN)) return SLUICE_OPEN;
+  return NOT_YET;
+}
 Stage stage() {
   if (flag(FLAG_ROCK_BLASTED)) return ROCK_GONE;
   if (flag(FLAG_MIZUHA_JOINED)) return MIZUHA_GONE;
@@ -36,6 +48,20 @@ Stage stage() {
 }
 
 void dam_keeper() {
+  switch (later()) {
+    case SLUICE_OPEN:
+      say({"かっぱ「すいもんが　あいたの、　なんねんぶり;だろう！　みずの　おとが　ちがうよ。",
+           "かっぱ「たにぞこの　とりでは　むかしの;かっぱの　とりで。　ぬしさまが;すんでるんだ。"});
+      return;
+    case LORD_FREE:
+      say({"かっぱ「ぬしさまが　めを　さましたって！？;ダムの　みずが　すっと　すんだよ！！"});
+      return;
+    case MINSTREL_AT_PEACE:
+      say({"かっぱ「さっき　かわしもの　ほうから;だれかの　うたが　きこえたよ。;……なんだか　あったかい　うた。"});
+      return;
+    case NOT_YET:
+      break;
+  }
   switch (stage()) {
     case SHUT:
       say({"かっぱ「だめだめ！　いまは　とおせないよ。;"
@@ -58,7 +84,46 @@ void dam_keeper() {
   }
 }
 
+// The elders open the sluice and give Mizuha the clan's heirloom.
+void sluice_opens() {
+  face_party(ELDER_ON_THE_DAM);
+  tell({"ちょうろう「……きたか。　ミズハ。;まって　おったぞ。",
+        "ちょうろう「たにの　そこの　ふるい　とりでから;うたが　のぼって　くる。;ぬしさまが　うたに　あやつられて　おる。",
+        "ちょうろう「うたに　あやつられた;ぬしさまを　たすけて。;……わしらの　ちからでは　とどかん。",
+        "ミズハ「ちょうろうが　あたまを　さげた！？;……うん、　まかせて！！",
+        "ちょうろう「これを　もって　いけ。;かっぱの　いえに　つたわる　おおづつじゃ。;おまえの　てに　いちばん　にあう。"});
+  add_item(ITEM_KAPPA_CANNON, 1);
+  tell({"かっぱのおおづつ　を　てにいれた",
+        "ミズハ「……かっこいい。;ちょうろう、　ありがとう！！;ぶんかい　しないで　だいじに　する！！",
+        "ちょうろう「すいもんを　あけよ！！"});
+  flash();
+  wait_frames(2);
+  flash();
+  tell({"ゴゴゴゴ……;すいもんが　ひらき、　みずが;たにぞこへ　ながれおちて　いく！！",
+        "ちょうろう「すいもんの　したの　みずみちを;くだれば　たにぞこの　とりでじゃ。"});
+  set_flag(FLAG_SLUICE_OPEN);
+  end_event();
+}
+
 void elder_on_the_dam() {
+  if (flag(STORY_DREAM_CUT) && !flag(FLAG_SLUICE_OPEN)) {
+    sluice_opens();
+    return;
+  }
+  switch (later()) {
+    case SLUICE_OPEN:
+      say({"ちょうろう「ぬしさまを　たのんだぞ。;……ミズハ、　むちゃは　するなよ。"});
+      return;
+    case LORD_FREE:
+      say({"ちょうろう「ぬしさまが　もどられた。;ミズハの　おおづつが　なったと　きいた。",
+           "ちょうろう「……ふん。　わしらの　ほこりじゃ。;いうでないぞ。"});
+      return;
+    case MINSTREL_AT_PEACE:
+      say({"ちょうろう「あかい　うたいては　いったか。;うらみは　ながれに　まかせよう。;かわは　ながれるから　いい、　じゃ。"});
+      return;
+    case NOT_YET:
+      break;
+  }
   if (flag(FLYING_SHIP_FLAG)) {
     say({"ちょうろう「そらとぶ　ふねを　ミズハが　しあげたと;きいた。　……そらを　とんだ　かっぱなど;"
          "ちょうろう「たにの　ながい　れきしで　はじめてじゃ。",
@@ -88,6 +153,15 @@ void elder_on_the_dam() {
 }
 
 void elder_in_the_hall() {
+  if (later() != NOT_YET) {
+    if (later() == SLUICE_OPEN)
+      say({"ちょうろう「たにぞこの　とりでは　むかしの;かっぱが　ふるい　みずの　むすびめを;まもった　ところ。",
+           "ちょうろう「ぬしさまは　その　ばんにん。;うたに　つけこまれたのも;その　ちからの　せいじゃろう。"});
+    else
+      say({"ちょうろう「ぬしさまが　ぶじで　なにより。;ふるい　みずの　むすびめも;しずかに　なった。",
+           "ちょうろう「のこる　むすびめは　あと　いくつか;……ユイナどの、　たのみますぞ。"});
+    return;
+  }
   if (stage() == ROCK_GONE) {
     say({"ちょうろう「ひがしの　みちが　ひらけたか。;"
          "ちょうろう「こはんのむらの　さきの　おかに;つきの　ようかいの　やかたが　ある。",
@@ -138,6 +212,17 @@ void talk_to_mizuha() {
 
 void children() {
   const Stage st = stage();
+  if (later() != NOT_YET) {
+    if (person(CHILD_1, M6_CHILD1, SPRITE_KAPPA_CHILD, WANDERS)) {
+      if (later() == SLUICE_OPEN)
+        say({"かっぱのこ「ミズハねえちゃんの　おおづつ！;ドカーンって　いった？　いった！？"});
+      else
+        say({"かっぱのこ「ぬしさま、　おさらが　ぴかぴか;だったって！　ミズハねえちゃんが;みがいたんだって！"});
+    }
+    if (person(CHILD_2, M6_CHILD2, SPRITE_KAPPA_CHILD, WANDERS))
+      say({"かっぱのこ「すいもんの　した、　こわい？;……ぼくも　いつか　いってみる！"});
+    return;
+  }
   if (person(CHILD_1, M6_CHILD1, SPRITE_KAPPA_CHILD, WANDERS)) {
     if (st == ROCK_GONE)
       say({"かっぱのこ「ドカーン！！　ドカーン！！;ばくはつの　おねえちゃん、　すごーい！"});
@@ -158,6 +243,30 @@ void children() {
 
 void valley_folk() {
   const Stage st = stage();
+  if (later() != NOT_YET) {
+    const bool lord_free = later() != SLUICE_OPEN;
+    if (person(KAPPA_FARMER, M6_KAPPA_FARMER, SPRITE_KAPPA, STANDS)) {
+      if (lord_free)
+        say({"かっぱ「ぬしさまが　もどって　みずが;あまく　なった。　きゅうりが;よろこんでるよ。"});
+      else
+        say({"かっぱ「すいもんを　あけたら　はたけの;みずが　へった。　……まあ、;ぬしさまの　ためなら　しかたない。"});
+    }
+    if (person(SHRINE_KAPPA, M6_SHRINE_KAPPA, SPRITE_KAPPA, STANDS)) {
+      if (lord_free)
+        say({"かっぱ「ほこらの　みずの　ふるえが;やっと　とまったわ。;ありがとうね。"});
+      else
+        say({"かっぱ「ほこらの　みずが　たにぞこへ;ひっぱられる　みたいに　ゆれるの。;ぬしさまが　よんでるのかしら。"});
+    }
+    if (person(HOME1_KAPPA, M6_HOME1_PERSON, SPRITE_KAPPA, STANDS))
+      say({"かっぱ「ミズハちゃん、　おおづつを;もらったんですって？;……たにが　ふっとばないと　いいけど。"});
+    if (person(HOME2_KAPPA, M6_HOME2_PERSON, SPRITE_KAPPA, STANDS)) {
+      if (lord_free)
+        say({"かっぱ「ゆうべ　ひさしぶりに　ドカンと;きこえた。　……なつかしくて;よく　ねむれたよ。"});
+      else
+        say({"かっぱ「すいもんの　おとが　うるさくて;ねむれない。　……ミズハの　ドカンより;ましだけどね。"});
+    }
+    return;
+  }
   if (person(KAPPA_FARMER, M6_KAPPA_FARMER, SPRITE_KAPPA, STANDS)) {
     if (st == ROCK_GONE)
       say({"かっぱ「みちが　ひらけたなら　きゅうりを;こはんのむらまで　うりに　いけるな。"});
@@ -191,7 +300,8 @@ void valley_folk() {
 }
 
 void valley_things() {
-  if (thing(SLUICE, M6_SLUICE))
+  // The sluice's slot is the way down once it is open (below).
+  if (!flag(FLAG_SLUICE_OPEN) && thing(SLUICE, M6_SLUICE))
     read_out({"ダムの　すいもんだ。　かたく　とじている。;"
               "すいもんの　むこうから　ふかい　みずおとが;きこえる……"});
   if (thing(SHRINE, M6_SHRINE))
@@ -229,6 +339,10 @@ void script_map_6() {
   valley_things();
 
   warp_tile(VALLEY_EXIT, M6_EXIT1, MAP_WORLD, M1_KAPPA_VALLEY_ARRIVAL, FX_CLOSE, FX_JOIN);
+  // The open sluice: down the channel to the fort at the valley's bottom.
+  if (flag(FLAG_SLUICE_OPEN))
+    warp_tile(SLUICE, M6_SLUICE, MAP_FORT, M33_ENTRY, FX_CLOSE, FX_OPEN, 1,
+              ";　　　　　　　　　　　たにぞこのとりで");
   const MapPoint doors[4] = {M6_ELDER_DOOR, M6_SHED_DOOR, M6_HOME1_DOOR, M6_HOME2_DOOR};
   const MapPoint inside[4] = {M6_ELDER_IN, M6_SHED_IN, M6_HOME1_IN, M6_HOME2_IN};
   const MapPoint outs[4] = {M6_ELDER_OUT, M6_SHED_OUT, M6_HOME1_OUT, M6_HOME2_OUT};

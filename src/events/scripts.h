@@ -44,6 +44,13 @@ void script_map_28();
 void script_map_18();
 void script_map_19();
 void script_map_21();
+// Maps 33 and 35-38: the valley's bottom fort and the underground sanctum
+// (entrance hall, monks' haven, crypts, the death-door).
+void script_map_33();
+void script_map_35();
+void script_map_36();
+void script_map_37();
+void script_map_38();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -112,6 +119,12 @@ constexpr int32_t SPRITE_NIGHT_FOLK = 1850;    // folk of the night side
 constexpr int32_t SPRITE_WIND_ORACLE = 1860;   // the wind shrine's oracle
 constexpr int32_t SPRITE_SWORDSMAN = 1870;     // the wandering swordsman
 constexpr int32_t SPRITE_DEATH_LORD = 1970;    // the lord of death
+// Flags the chapter-4/5 maps of other sections set, as the valley fort, the
+// underground town and the sanctum wait for them.
+constexpr int32_t STORY_DREAM_CUT = 78;        // map 31: Yuina and Lisette awake again
+constexpr int32_t STORY_ORACLE_SPOKE = 83;     // map 34: the oracle named the lord of death
+constexpr int32_t STORY_SWORD_BLESSING = 84;   // map 22: the swordsman's blessing, the death-door's key
+constexpr int32_t STORY_STAR_SHARD = 95;       // map 29: ザイラ's fallen star's shard
 // Maps 25-28: the mole-folk of the mine road and the underground town.
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }

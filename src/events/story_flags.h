@@ -108,6 +108,23 @@ constexpr int32_t FLAG_ORPHANS_MET = 55;          // the orphans have shown リ�
 constexpr int32_t CHEST_SERPENT_CAVE_WEST = 1120;   // serpent's cave, crystal grotto: きいろのソーマ (a side chest of this map)
 constexpr int32_t CHEST_SERPENT_CAVE_LEDGE = 1121;  // serpent's cave, ledge over the channel: はんこんふ (a side chest of this map)
 
+// Maps 6, 26, 33 and 35-38: the sluice, the valley's bottom fort, the way
+// down from the underground town and the underground sanctum.
+constexpr int32_t FLAG_SLUICE_OPEN = 79;         // the elders have opened the sluice and given Mizuha the clan's cannon: the way down to the fort
+constexpr int32_t FLAG_VALLEY_LORD_FREED = 80;   // the valley's lord (troop 1009) is beaten and free of the song
+constexpr int32_t FLAG_MINSTREL_CONFESSED = 81;  // the minstrel (troop 1008) is beaten on the fort's top and has told of カナタ's deed; he stays there
+constexpr int32_t FLAG_ABBOT_OPENS_STAIR = 85;   // the sanctum's abbot has read the blessing and opened the stair to the crypts
+constexpr int32_t FLAG_DEATH_DOOR_OPEN = 86;     // the death-door has opened to the blessing
+constexpr int32_t FLAG_CAGED_SOULS_SEEN = 87;    // the party has found the souls in cages of bone, リラ among them
+constexpr int32_t FLAG_DEATH_LORD_BEATEN = 88;   // the lord of death (troop 1010) is beaten
+constexpr int32_t FLAG_SOULS_GONE_HOME = 89;     // the lord remembered he was a guide and crumbled; Shion lit the souls' way home; しにがみのカタール
+constexpr int32_t FLAG_MINSTRELS_PEACE = 96;     // リラ's farewell on the fort's top; ゆめみちょうちん to Shion; the minstrel walks away singing
+constexpr int32_t FLAG_FORGE_PASSAGE_OPEN = 97;  // the smith's apprentice has seen the star-shard and opened the forge passage
+constexpr int32_t FLAG_SMITH_AT_WORK = 98;       // the smith has taken the star-shard and begun the sword
+constexpr int32_t FLAG_STAR_SWORD = 99;          // the smith has given the star-crushing sword (item 98)
+constexpr int32_t CHEST_SANCTUM_HALL = 1016;     // sanctum entrance hall: しのびのころも
+constexpr int32_t CHEST_CRYPTS = 1017;           // sanctum crypts: やみのしょ
+
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
 inline void set_flag(int32_t f) {
