@@ -34,7 +34,7 @@ std::vector<std::string> split_words(const std::string& line) {
 
 namespace {
 
-enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_SHIP, OP_JOIN, OP_RAISE, OP_GIVE, OP_MONEY, OP_PLAY, OP_FIGHT };
+enum Op { OP_WAIT, OP_HOLD, OP_SHOT, OP_DUMP, OP_EXPECT, OP_WARP, OP_FLAG, OP_SHIP, OP_AIRSHIP, OP_JOIN, OP_RAISE, OP_GIVE, OP_MONEY, OP_PLAY, OP_FIGHT };
 
 struct Command {
   Op op;
@@ -176,12 +176,12 @@ bool parse_line(const std::string& raw, int32_t line_no, const char*& why) {
   } else if (op == "fight") {
     if (w.size() != 1) return false;
     c.op = OP_FIGHT;
-  } else if (op == "warp" || op == "flag" || op == "ship") {
+  } else if (op == "warp" || op == "flag" || op == "ship" || op == "airship") {
     const size_t n = op == "flag" ? 2 : 3;
     if (w.size() != n + 1) return false;
     for (size_t i = 0; i < n; ++i)
       if (!parse_int(w[i + 1], c.args[i])) return false;
-    c.op = op == "warp" ? OP_WARP : op == "flag" ? OP_FLAG : OP_SHIP;
+    c.op = op == "warp" ? OP_WARP : op == "flag" ? OP_FLAG : op == "ship" ? OP_SHIP : OP_AIRSHIP;
   } else if (!parse_story_line(w, c, why)) {
     return false;
   }
@@ -244,6 +244,12 @@ int32_t run_instant(const Command& c) {
     case OP_SHIP:
       if (replay_ship(c.args[0], c.args[1], c.args[2]) != 0) {
         std::fprintf(stderr, "line %d: cannot put the ship there now\n", c.line);
+        return 1;
+      }
+      return 0;
+    case OP_AIRSHIP:
+      if (replay_airship(c.args[0], c.args[1], c.args[2]) != 0) {
+        std::fprintf(stderr, "line %d: cannot put the flying ship there now\n", c.line);
         return 1;
       }
       return 0;

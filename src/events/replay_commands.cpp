@@ -40,6 +40,18 @@ int32_t replay_ship(int32_t x, int32_t y, int32_t state) {
   return 0;
 }
 
+int32_t replay_airship(int32_t x, int32_t y, int32_t state) {
+  if (scene_no != SCENE_FIELD || state < 0 || state > 2 || x < 0 || y < 0 || x >= map_size || y >= map_size)
+    return -1;
+  if (state == 2 && replay_warp(WORLD_MAP, x, y) != 0) return -1;
+  map_state.airship_state = state;
+  map_state.airship_x = x;
+  map_state.airship_y = y;
+  map_state.airship_altitude = state == 2 ? 16 : 0;
+  map_state.airship_transition = 0;
+  return 0;
+}
+
 namespace {
 
 // Raises a member to a level as her battles would have: experience level by

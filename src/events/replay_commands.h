@@ -10,6 +10,9 @@ int32_t replay_flag(int32_t flag, int32_t value);
 // 2 puts the party aboard at (x, y) (warping there, as the temple harbour's
 // scene does).
 int32_t replay_ship(int32_t x, int32_t y, int32_t state);
+// The flying ship likewise: 0 takes it away, 1 parks it at (x, y), 2 puts
+// the party aboard at (x, y), in the air (as the temple town's scene does).
+int32_t replay_airship(int32_t x, int32_t y, int32_t state);
 // A character joins at a level, healed; items into the bag; the money.
 int32_t replay_join(int32_t entry, int32_t level);
 int32_t replay_give(int32_t item, int32_t count);

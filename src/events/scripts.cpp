@@ -40,6 +40,8 @@ const ScriptSection SCRIPT_TABLE[] = {
     {26, script_map_26},
     {27, script_map_27},
     {28, script_map_28},
+    {29, script_map_29},
+    {39, script_map_39},
 };
 
 }  // namespace

@@ -108,6 +108,14 @@ constexpr int32_t FLAG_ORPHANS_MET = 55;          // the orphans have shown リ�
 constexpr int32_t CHEST_SERPENT_CAVE_WEST = 1120;   // serpent's cave, crystal grotto: きいろのソーマ (a side chest of this map)
 constexpr int32_t CHEST_SERPENT_CAVE_LEDGE = 1121;  // serpent's cave, ledge over the channel: はんこんふ (a side chest of this map)
 
+// Maps 3, 28, 29 and 39: the portal in the study, the summit bell, the
+// night side and its depths.
+constexpr int32_t FLAG_PORTAL_SEEN = 93;        // the portal glows in the study where grandmother's mirror stood; her note is read
+constexpr int32_t FLAG_SILVER_BELL = 94;        // ヒナギ has taken the winds' misfortune on herself and given her silver bell: the black wind lifts
+constexpr int32_t FLAG_ZAIRA_DUEL = 95;         // ザイラ (troop 1006) is beaten; she has given the fallen star's shard and left for the volcano
+constexpr int32_t FLAG_DIARY_READ = 100;        // Lisette has read grandmother's diary by lamplight: she knows the depths door's counter-word
+constexpr int32_t FLAG_TWINS_CALMED = 101;      // the twins (troop 1011) are beaten beside their dying sun; the black whirlpool is still
+
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
 inline void set_flag(int32_t f) {
