@@ -79,8 +79,11 @@ bool open_for_walking(int32_t x, int32_t y) {
   if (t < 0 || t >= TILE_CODES) return false;
   const bool goal = x == g_play.x && y == g_play.y;
   // Aboard, the ship sails the water and puts in only at the goal itself
-  // (a step onto land leaves the ship there); on foot only open ground.
-  if (map_state.ship_state == 2) {
+  // (a step onto land leaves the ship there); the flying ship passes over
+  // everything but the high peaks; on foot only open ground.
+  if (map_state.airship_state == 2) {
+    if (tile_terrain[t] == TERRAIN_NO_FLYING) return false;
+  } else if (map_state.ship_state == 2) {
     if (tile_passability[t] != PASS_WATER && !(goal && tile_passability[t] == PASS_OPEN)) return false;
   } else if (tile_passability[t] != PASS_OPEN) {
     return false;
