@@ -195,7 +195,8 @@ void script_map_3() {
     end_event();
   }
 
-  if (step_tile(STUDY_SCENE, M3_STUDY_DOOR, portal_scene_due() || diary_scene_due())) {
+  // The study's door is a plain doorway until the moon-path is open.
+  if (flag(FLAG_MOON_PATH) && step_tile(STUDY_SCENE, M3_STUDY_DOOR, portal_scene_due() || diary_scene_due())) {
     if (portal_scene_due()) portal_scene();
     if (diary_scene_due()) diary_scene();
     end_event();
