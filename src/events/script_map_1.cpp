@@ -147,7 +147,7 @@ void script_map_1() {
     const bool aboard = map_state.ship_state == 2 && map_state.airship_state != 2;
     place_slot(WHIRLPOOL_SLOT, M1_WHIRLPOOL.x, M1_WHIRLPOOL.y);
     configure_slot(WHIRLPOOL_SLOT, turning ? CELL_PORTAL : SPRITE_NONE,
-                   turning && aboard ? TRIGGER_TOUCH : TRIGGER_NONE, DIR_DOWN, 0, 1, 0);
+                   turning && aboard ? TRIGGER_TOUCH : TRIGGER_NONE, 0, 0, 1, 0);
     if (current_event == WHIRLPOOL_SLOT) {
       if (turning && aboard) {
         set_event_music(0, 0);

@@ -271,7 +271,7 @@ void script_map_29() {
 
   // The depths door: solid, it acts when walked into.
   place_slot(DEPTHS_DOOR, M29_DEPTHS_DOOR.x, M29_DEPTHS_DOOR.y);
-  configure_slot(DEPTHS_DOOR, CELL_IRON_DOOR, TRIGGER_TOUCH, DIR_DOWN, 0, 0, 0);
+  configure_slot(DEPTHS_DOOR, CELL_IRON_DOOR, TRIGGER_TOUCH, 0, 0, 0, 0);  // dir 0: the picture itself
   if (current_event == DEPTHS_DOOR) depths_door();
 
   // The rift back to the study, beside the portal there.

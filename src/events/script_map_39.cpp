@@ -90,11 +90,11 @@ void script_map_39() {
   if (step_tile(BEFORE_TWINS, M39_BEFORE_TWINS, !flag(FLAG_TWINS_CALMED))) twins();
 
   place_slot(SEAL_STONE, M39_SEAL_STONE.x, M39_SEAL_STONE.y);
-  configure_slot(SEAL_STONE, CELL_RUNE_STONE, TRIGGER_TALK, DIR_DOWN, 0, 0, 0);
+  configure_slot(SEAL_STONE, CELL_RUNE_STONE, TRIGGER_TALK, 0, 0, 0, 0);
   if (current_event == SEAL_STONE) seal_stone();
   if (thing(EMBER_POOL, M39_EMBER_POOL)) ember_pool();
   place_slot(KNIGHT_HELM, M39_KNIGHT_HELM.x, M39_KNIGHT_HELM.y);
-  configure_slot(KNIGHT_HELM, CELL_REMAINS, TRIGGER_TALK, DIR_DOWN, 0, 0, 0);
+  configure_slot(KNIGHT_HELM, CELL_REMAINS, TRIGGER_TALK, 0, 0, 0, 0);
   if (current_event == KNIGHT_HELM) knight_helm();
 
   // Back up to the depths door (the tile in front of it), and, once the
