@@ -1,5 +1,6 @@
 // The idioms every map section is written with.
 #include "events/scripts.h"
+#include "stats/growth.h"
 
 bool person(int32_t slot, MapPoint at, int32_t sprite, Presence presence) {
   place_slot(slot, at.x, at.y);
@@ -96,4 +97,11 @@ void polka_shop(int32_t slot, const char* greeting, const int32_t* goods, int32_
   open_magic_shop(goods, count);
   close_message();
   end_event();
+}
+
+void teach_grandmothers_spells() {
+  constexpr int32_t LISETTE = 2, FLARE = 191, VOLCANIC_NOVA = 109, FIRST_SLOT = 16, SECOND_SLOT = 17;
+  learn_skill(FIRST_SLOT, LISETTE, FLARE);
+  learn_skill(SECOND_SLOT, LISETTE, VOLCANIC_NOVA);
+  set_flag(FLAG_SPELLS_LEARNED);
 }

@@ -168,4 +168,30 @@ void script_map_1() {
       end_event();
     }
   }
+  // Chapter 5 (ch29): the black whirlpool by the demon-gate island, slot 101.
+  // While the moon-path is open and the twins are not yet calmed it turns at
+  // sea; sailed onto, it swallows the ship and casts the party up in the
+  // night side's landing hollow. On foot or in the flying ship nothing
+  // happens (the whirlpool is on the sea; the flying ship passes over).
+  {
+    constexpr int32_t WHIRLPOOL_SLOT = 101, MAP_NIGHT_SIDE = 29;
+    const bool turning = flag(FLAG_MOON_PATH) && !flag(FLAG_TWINS_CALMED);
+    const bool aboard = map_state.ship_state == 2 && map_state.airship_state != 2;
+    place_slot(WHIRLPOOL_SLOT, M1_WHIRLPOOL.x, M1_WHIRLPOOL.y);
+    configure_slot(WHIRLPOOL_SLOT, turning ? CELL_PORTAL : SPRITE_NONE,
+                   turning && aboard ? TRIGGER_TOUCH : TRIGGER_NONE, 0, 0, 1, 0);
+    if (current_event == WHIRLPOOL_SLOT) {
+      if (turning && aboard) {
+        set_event_music(0, 0);
+        play_se(SE_BATTLE_BEAT);
+        wait_frames(4);
+        flash();
+        play_se(SE_BATTLE_BEAT);
+        tell({"ふねが　くろい　うずに　のまれていく！！"});
+        map_state.ship_state = 0;
+        warp(MAP_NIGHT_SIDE, M29_LANDING.x, M29_LANDING.y, FX_CLOSE, FX_OPEN);
+      }
+      end_event();
+    }
+  }
 }

@@ -3,13 +3,15 @@
 // bewitched by the red minstrel's song to blow the mirage winds. Beaten
 // (troop 1005), it is free of the song (60); it gives the storm-feather for
 // the girl who wants to fly and carries the party down to the plain below
-// the mansion (61). ヒナギ's place on the summit (M28_HINAGI) is for later.
+// the mansion (61). Once the moon-path is open (91) ヒナギ waits on the
+// summit: she gathers the winds' misfortune on herself and gives her silver
+// bell, so that the night side's black wind strikes her instead (94).
 #include "events/scripts.h"
 
 namespace {
 
 // Slots.
-constexpr int32_t TYRANT = 1, TYRANT_STEP = 2, SPRING = 3;
+constexpr int32_t TYRANT = 1, TYRANT_STEP = 2, SPRING = 3, HINAGI = 4;
 constexpr int32_t EXIT_1 = 31, EXIT_2 = 32;
 
 constexpr int32_t MAP_WORLD = 1;
@@ -64,6 +66,31 @@ void spring() {
   read_out({"ＨＰ　ＭＰ　ステータス　かいふく！"});
 }
 
+void hinagi() {
+  if (flag(FLAG_ZAIRA_DUEL)) {
+    say({"ヒナギ「かぜが　しずかに　なりました。;よるの　がわで　なにかが;かわったのですね。"});
+    return;
+  }
+  if (flag(FLAG_SILVER_BELL)) {
+    say({"ヒナギ「すずが　なる　たび、;かぜは　わたしに　きます。;……だいじょうぶ。　いって　ください。"});
+    return;
+  }
+  face_party(HINAGI);
+  tell({"ヒナギ「……ちかよらないで。;わざわいが　うつります。",
+        "ユイナ「まかいへ　いく。;くろい　かぜが　みちを　ふさいでる。",
+        "ヒナギ「しって　います。　あの　かぜは;よるの　がわの　ふこうが;ふきだした　もの。",
+        "ヒナギ「かぜの　わざわいは　わたしが;あつめます。　この　ぎんの　すずを;もって　いって　ください。",
+        "ヒナギ「くろい　かぜは　あなたたちでは　なく;わたしを　うちます。",
+        "リゼット「そんな！;ヒナギさんが　いたい　めに;あうって　こと！？",
+        "ヒナギ「わたしは　なれて　いますから。",
+        "ユイナ「……ひとりで　せおうから　おもくなる。;かえったら　はんぶん　もらいに　くる。",
+        "ヒナギ「……ふしぎな　ひと。;（ヒナギは　すこしだけ　わらった）"});
+  play_se(SE_TREASURE);
+  tell({"ぎんの　すず　を　うけとった"});
+  set_flag(FLAG_SILVER_BELL);
+  end_event();
+}
+
 }  // namespace
 
 void script_map_28() {
@@ -76,6 +103,7 @@ void script_map_28() {
     sky_tyrant();
   }
   if (thing(SPRING, M28_SPRING)) spring();
+  if (person(HINAGI, M28_HINAGI, SPRITE_HINAGI, flag(FLAG_MOON_PATH) ? STANDS : GONE)) hinagi();
 
   warp_tile(EXIT_1, M28_EXIT1, MAP_WORLD, M1_SKY_MOUNTAIN_ARRIVAL, FX_CLOSE, FX_JOIN);
   warp_tile(EXIT_2, M28_EXIT2, MAP_WORLD, M1_SKY_MOUNTAIN_ARRIVAL, FX_CLOSE, FX_JOIN);

@@ -1,7 +1,10 @@
 // Lisette's house: the heroine wakes in the guest room, Lisette talks to
 // her downstairs and later joins; the bed, grandmother's bookshelf, the
 // stairs, three chests, three jars that hide a prize, and (much later) the
-// portal in the study.
+// portal in the study where grandmother's mirror stood (while the moon-path
+// is open and until Lisette has her grandmother's spells), with the two
+// scenes at the study's door: the portal and grandmother's note (93), and
+// her diary read by lamplight once ザイラ is beaten (100).
 #include "db/roster.h"
 #include "events/scripts.h"
 #include "stats/growth.h"
@@ -15,21 +18,18 @@ constexpr int32_t BOOKSHELF = 6;        // grandmother's books on the nine eleme
 constexpr int32_t JAR_1 = 7, JAR_2 = 8, JAR_3 = 9;  // the hidden switches, in this order
 constexpr int32_t BED = 14;
 constexpr int32_t DOOR_GUARD = 15;      // the tile before the front door
+constexpr int32_t STUDY_SCENE = 16;     // the study's door: the portal's scene, later the diary
 constexpr int32_t STAIRS_DOWN = 31, STAIRS_UP = 32, FRONT_DOOR = 33, PORTAL = 34;
 constexpr int32_t CHEST_1 = 50, CHEST_2 = 51, CHEST_3 = 52;
 
 constexpr int32_t ENTRY_LISETTE = 2;
 constexpr int32_t MAP_WORLD = 1, MAP_HOUSE = 3, MAP_DEMON_WORLD = 29;
-// Where the portal lets out on the demon world's map, once it is drawn.
-constexpr MapPoint M29_LANDING_HOLLOW{63, 25};
 
 // What the chests hold.
 constexpr int32_t ITEM_RED_SOMA = 1, ITEM_ROSARY = 505, ITEM_SPELLBOOK = 151;
 
 // The jars' prize: the cannon and grandmother's two spells for Lisette.
 constexpr int32_t ITEM_GENOCIDE_CANNON = 240;
-constexpr int32_t SKILL_FLARE = 191, SKILL_VOLCANIC_NOVA = 109;
-constexpr int32_t SPELL_SLOT_1 = 16, SPELL_SLOT_2 = 17;
 
 // Lisette's gear when she joins: iron sword, buckler, hood.
 constexpr int32_t LISETTE_RIGHT = 81, LISETTE_LEFT = 401, LISETTE_BODY = 431, LISETTE_ARM = 0;
@@ -138,12 +138,41 @@ void jar(int32_t slot) {
     play_se(SE_TREASURE);
     tell({"ジェノサイドほう　を　てにいれた"});
     add_item(ITEM_GENOCIDE_CANNON, 1);
-    learn_skill(SPELL_SLOT_1, ENTRY_LISETTE, SKILL_FLARE);
-    learn_skill(SPELL_SLOT_2, ENTRY_LISETTE, SKILL_VOLCANIC_NOVA);
-    set_flag(FLAG_SPELLS_LEARNED);
+    teach_grandmothers_spells();
   }
   end_event();
 }
+
+// The portal glows where grandmother's mirror stood; her note.
+void portal_scene() {
+  if (!flag(FLAG_SPELLS_LEARNED))
+    tell({"けんきゅうべやが　むらさきに;ひかっている……",
+          "リゼット「おばあちゃんの　かがみが;あった　ところ！;かがみが　……とびらに　なってる！！"});
+  tell({"かがみの　わくに　ふるい　メモが;はさまっている。",
+        "『わたし　ミレイユは　いしのまの;むすびめを　いっしょう　みはって;きました』",
+        "『むすめの　ころ、　いちど　だけ;さけめを　こえて　よるの　がわへ;いきました』",
+        "『さいごの　ページの　のこり　はんぶんは;よるの　がわの　ふたりの;おちびさんに　あずけて　あります』",
+        "リゼット「おばあちゃんが……　まかいに！？;ほんに　なかったよ　そんなの！！",
+        "ユイナ「ほんは　うそを　つかない。;……たまに　かきわすれるだけ、　でしょ？",
+        "リゼット「……うん。　いこう　ユイナ。;のこりの　はんぶん、　さがしに！"});
+  set_flag(FLAG_PORTAL_SEEN);
+}
+
+// Lisette reads the diary by lamplight: her fear of her element, and the
+// depths door's counter-word.
+void diary_scene() {
+  tell({"リゼット「ユイナ、　みて。;おばあちゃんの　にっき。;つくえの　ひきだしの　おくに　あったの。",
+        "ランプの　あかりで;リゼットが　ページを　めくる……",
+        "『よるの　がわの　ふかい　とびらは;わたしが　とざした。;あいことばを　ここに　のこす』",
+        "リゼット「……ねえ　ユイナ。;わたしの　ぞくせい、　やみ　でしょ。;ずっと　こわかったの。;まかいの　ちから　みたいで。",
+        "ユイナ「よるが　あるから　ほしが　みえる。;やみは　わるもの　じゃない。",
+        "リゼット「……おばあちゃんも　おなじこと;かいてる。　『よるを　こわがらないで』って。",
+        "リゼット「あいことば、　おぼえた！;ふかい　とびらの　まえで;となえるね！！"});
+  set_flag(FLAG_DIARY_READ);
+}
+
+bool portal_scene_due() { return flag(FLAG_MOON_PATH) && !flag(FLAG_PORTAL_SEEN); }
+bool diary_scene_due() { return flag(FLAG_ZAIRA_DUEL) && !flag(FLAG_DIARY_READ); }
 
 }  // namespace
 
@@ -166,6 +195,13 @@ void script_map_3() {
     end_event();
   }
 
+  // The study's door is a plain doorway until the moon-path is open.
+  if (flag(FLAG_MOON_PATH) && step_tile(STUDY_SCENE, M3_STUDY_DOOR, portal_scene_due() || diary_scene_due())) {
+    if (portal_scene_due()) portal_scene();
+    if (diary_scene_due()) diary_scene();
+    end_event();
+  }
+
   warp_tile(STAIRS_DOWN, M3_STAIRS_DOWN, MAP_HOUSE, M3_STAIRS_UP, FX_CLOSE, FX_OPEN);
   warp_tile(STAIRS_UP, M3_STAIRS_UP, MAP_HOUSE, M3_STAIRS_DOWN, FX_CLOSE, FX_OPEN);
   warp_tile(FRONT_DOOR, M3_DOOR, MAP_WORLD, M1_HOUSE_ARRIVAL, FX_CLOSE, FX_JOIN);
@@ -176,8 +212,8 @@ void script_map_3() {
   chest_event(CHEST_3, M3_CHEST3.x, M3_CHEST3.y, ITEM_SPELLBOOK, CHEST_HOUSE_3, CELL_CHEST_CLOSED, CELL_CHEST_OPEN,
               "まどうしょ　を　てにいれた");
   if (flag(FLAG_MOON_PATH) && !flag(FLAG_SPELLS_LEARNED))
-    warp_event(PORTAL, M3_PORTAL.x, M3_PORTAL.y, CELL_PORTAL, MAP_DEMON_WORLD, M29_LANDING_HOLLOW.x,
-               M29_LANDING_HOLLOW.y, FX_CLOSE, FX_OPEN, 1, ";　　　　　　　　　　　　　まかい");
+    warp_event(PORTAL, M3_PORTAL.x, M3_PORTAL.y, CELL_PORTAL, MAP_DEMON_WORLD, M29_LANDING.x, M29_LANDING.y,
+               FX_CLOSE, FX_OPEN, 1, ";　　　　　　　　　　　　　まかい");
   else
     event_table[PORTAL].active = 0;
 }

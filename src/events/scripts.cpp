@@ -40,11 +40,13 @@ const ScriptSection SCRIPT_TABLE[] = {
     {26, script_map_26},
     {27, script_map_27},
     {28, script_map_28},
+    {29, script_map_29},
     {33, script_map_33},
     {35, script_map_35},
     {36, script_map_36},
     {37, script_map_37},
     {38, script_map_38},
+    {39, script_map_39},
 };
 
 }  // namespace

@@ -51,6 +51,10 @@ void script_map_35();
 void script_map_36();
 void script_map_37();
 void script_map_38();
+// Chapter 5's night side: the portal's house (map 3), the summit bell
+// (map 28), the night side and its depths.
+void script_map_29();
+void script_map_39();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -189,6 +193,9 @@ void read_out(std::initializer_list<const char*> messages);
 void tell(std::initializer_list<const char*> messages);
 // Turns the party to face a slot beside it.
 void party_faces(int32_t slot);
+// Grandmother's two spells for Lisette (フレア and ボルカニックノヴァ into her
+// slots 16 and 17), and the flag that keeps them taught.
+void teach_grandmothers_spells();
 // Walks a slot along a path of directions, one step at a time.
 void walk_slot(int32_t slot, std::initializer_list<int32_t> path);
 

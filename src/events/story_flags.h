@@ -124,6 +124,13 @@ constexpr int32_t FLAG_SMITH_AT_WORK = 98;       // the smith has taken the star
 constexpr int32_t FLAG_STAR_SWORD = 99;          // the smith has given the star-crushing sword (item 98)
 constexpr int32_t CHEST_SANCTUM_HALL = 1016;     // sanctum entrance hall: しのびのころも
 constexpr int32_t CHEST_CRYPTS = 1017;           // sanctum crypts: やみのしょ
+// Maps 3, 28, 29 and 39: the portal in the study, the summit bell, the
+// night side and its depths.
+constexpr int32_t FLAG_PORTAL_SEEN = 93;        // the portal glows in the study where grandmother's mirror stood; her note is read
+constexpr int32_t FLAG_SILVER_BELL = 94;        // ヒナギ has taken the winds' misfortune on herself and given her silver bell: the black wind lifts
+constexpr int32_t FLAG_ZAIRA_DUEL = 95;         // ザイラ (troop 1006) is beaten; she has given the fallen star's shard and left for the volcano
+constexpr int32_t FLAG_DIARY_READ = 100;        // Lisette has read grandmother's diary by lamplight: she knows the depths door's counter-word
+constexpr int32_t FLAG_TWINS_CALMED = 101;      // the twins (troop 1011) are beaten beside their dying sun; the black whirlpool is still
 
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
