@@ -40,6 +40,8 @@ const ScriptSection SCRIPT_TABLE[] = {
     {26, script_map_26},
     {27, script_map_27},
     {28, script_map_28},
+    {30, script_map_30},
+    {31, script_map_31},
 };
 
 }  // namespace
