@@ -68,6 +68,40 @@ TEST_F(StoryMirage, EveryExitIsWalkedToAndTheGateLeadsToTheVillageThenTheMeadow)
   EXPECT_TRUE(open_ground(M1_MIRAGE_FOREST_ARRIVAL.x, M1_MIRAGE_FOREST_ARRIVAL.y));
 }
 
+// Every echo and every thing of the village can be talked to: each stands
+// beside ground walked to from the road in or from inside its own room, and
+// so does the old well's stone in the meadow.
+TEST_F(StoryMirage, EveryEchoAndThingOfTheVillageCanBeTalkedTo) {
+  struct Case {
+    int32_t last_flag;
+    std::vector<MapPoint> from;
+  };
+  const Case cases[] = {
+      {FLAG_MIRAGE_SLEEP,
+       {M31_ENTRY, M31_LIRA_IN, M31_HALL_IN, M31_TOWER_IN, M31_INN_IN, M31_FISHER_IN, M31_WEAVER_IN}},
+      {FLAG_MIRAGE_WAKE, {M31_MEADOW_ENTRY}},
+  };
+  for (const Case& c : cases) {
+    set_flags_up_to(c.last_flag);
+    party_of_chapter_four();
+    stand(VILLAGE, c.from.front());
+    Tiles walkable;
+    for (const MapPoint f : c.from) {
+      const Tiles t = walkable_from(f);
+      walkable.insert(t.begin(), t.end());
+    }
+    int32_t talkers = 0;
+    for (int32_t i = 1; i < SLOT_COUNT; ++i) {
+      const EventSlot& s = event_table[i];
+      if (s.active != 1 || s.trigger != TRIGGER_TALK) continue;
+      ++talkers;
+      EXPECT_TRUE(reaches(walkable, s)) << "slot " << i << " at " << s.x << "," << s.y << " (flags to " << c.last_flag
+                                        << ")";
+    }
+    EXPECT_GT(talkers, c.last_flag == FLAG_MIRAGE_WAKE ? 0 : 20);
+  }
+}
+
 // The maze: the gate and the chest are reached without setting foot on a
 // false path, and what lies behind each false path is reached only through
 // it (a dead end the bell keeps the party out of).

@@ -316,6 +316,12 @@ void inn_rest() {
 }
 
 void things() {
+  // Once the song has ended only the meadow and its stone are left.
+  if (flag(FLAG_MIRAGE_WAKE)) {
+    if (thing(OLD_WELL, M31_OLD_WELL))
+      read_out({"くさに　うもれた　いしの　わく。;……むかし　ここに　いどが;あったの　かもしれない。"});
+    return;
+  }
   if (thing(WELL, M31_WELL)) well();
   if (thing(LOOM, M31_LOOM)) read_out({"はたおりきに　あかい　ぬのが;かかって　いる。"});
   if (thing(BELL_ROPE, M31_BELL_ROPE)) {
@@ -327,8 +333,6 @@ void things() {
   if (thing(LIRA_BED, M31_LIRA_BED))
     read_out({"ちいさな　ベッド。;まくらもとに　あかい　はねの;かざりが　おいて　ある。"});
   if (thing(PIER_END, M31_PIER_END)) read_out({"さんばしの　さきだ。;うみは　かがみのように　しずか……"});
-  if (thing(OLD_WELL, M31_OLD_WELL))
-    read_out({"くさに　うもれた　いしの　わく。;……むかし　ここに　いどが;あったの　かもしれない。"});
   const bool inn_open = village_stands();
   if (person(INNKEEPER, M31_INNKEEPER, SPRITE_INNKEEPER, echo(STANDS))) inn_rest();
   if (thing(INN_COUNTER, M31_INN_COUNTER)) {
@@ -365,10 +369,15 @@ void script_map_31() {
   echoes();
   things();
 
+  // Once the song has ended only the meadow is left: its way out, and none
+  // of the village's.
+  if (flag(FLAG_MIRAGE_WAKE)) {
+    warp_tile(MEADOW_EXIT_1, M31_MEADOW_EXIT1, MAP_MIRAGE_FOREST, M30_FROM_VILLAGE, FX_CLOSE, FX_OPEN);
+    warp_tile(MEADOW_EXIT_2, M31_MEADOW_EXIT2, MAP_MIRAGE_FOREST, M30_FROM_VILLAGE, FX_CLOSE, FX_OPEN);
+    return;
+  }
   warp_tile(EXIT_1, M31_EXIT1, MAP_MIRAGE_FOREST, M30_FROM_VILLAGE, FX_CLOSE, FX_OPEN);
   warp_tile(EXIT_2, M31_EXIT2, MAP_MIRAGE_FOREST, M30_FROM_VILLAGE, FX_CLOSE, FX_OPEN);
-  warp_tile(MEADOW_EXIT_1, M31_MEADOW_EXIT1, MAP_MIRAGE_FOREST, M30_FROM_VILLAGE, FX_CLOSE, FX_OPEN);
-  warp_tile(MEADOW_EXIT_2, M31_MEADOW_EXIT2, MAP_MIRAGE_FOREST, M30_FROM_VILLAGE, FX_CLOSE, FX_OPEN);
   const MapPoint doors[DOORS] = {M31_LIRA_DOOR, M31_HALL_DOOR, M31_TOWER_DOOR,
                                  M31_INN_DOOR,  M31_FISHER_DOOR, M31_WEAVER_DOOR};
   const MapPoint inside[DOORS] = {M31_LIRA_IN, M31_HALL_IN, M31_TOWER_IN, M31_INN_IN, M31_FISHER_IN, M31_WEAVER_IN};
