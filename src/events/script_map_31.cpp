@@ -116,6 +116,8 @@ void echo_girl() {
     long_scene();
   } else if (!flag(FLAG_ECHO_HINT)) {
     echo_hint();
+  } else if (flag(FLAG_SWORD_DRAWN)) {
+    say({"リラ「その　つるぎ……！;ねむる　ふたりの　そばで;いのって　あげて。"});
   } else {
     say({"リラ「うそを　きる　やいばと;みこの　いのり。;……はやく　ふたりを　おこして　あげて。"});
   }
