@@ -203,10 +203,25 @@ void door_event(int32_t slot, int32_t x, int32_t y, int32_t open_flag, int32_t k
 
 void set_story_party() {
   static const int32_t STORY_PARTY[6] = {4, 3, 5, 6, 7, 8};
+  // Whoever else stood in the menu order keeps her place behind the six, in
+  // the same order; ユイナ and リゼット (1, 2) leave it while they sleep and
+  // come back through join_party. Written over in place, the six would
+  // stand in the list twice and the members in front of them would be lost.
+  int32_t rest[20] = {};
+  int32_t n = 0;
+  for (int32_t p = 1; p <= 19; ++p) {
+    const int32_t e = roster_order[p];
+    bool keep = e > 2 && e < ROSTER_SIZE;
+    for (int32_t k = 0; k < 6 && keep; ++k) keep = STORY_PARTY[k] != e;
+    for (int32_t k = 0; k < n && keep; ++k) keep = rest[k] != e;
+    if (keep) rest[n++] = e;
+  }
+  for (int32_t p = 1; p <= 19; ++p) roster_order[p] = 0;
   for (int32_t i = 0; i < 6; ++i) {
     roster_order[i + 1] = STORY_PARTY[i];
     party[i + 1] = STORY_PARTY[i];
   }
+  for (int32_t k = 0; k < n && 7 + k <= 19; ++k) roster_order[7 + k] = rest[k];
 }
 
 void recruit(int32_t entry, int32_t level, int32_t right, int32_t left, int32_t body, int32_t arm) {

@@ -105,3 +105,17 @@ void teach_grandmothers_spells() {
   learn_skill(SECOND_SLOT, LISETTE, VOLCANIC_NOVA);
   set_flag(FLAG_SPELLS_LEARNED);
 }
+
+void keep_story_party(int32_t slot) {
+  bool back = false;
+  for (int32_t k = 1; k <= 6; ++k) back = back || asleep_in_the_mirage(party[k]);
+  if (back) set_story_party();
+  place_slot(slot, 0, 0);
+  EventSlot& s = event_table[slot];
+  // The slot stays armed from the pass that put the party back until its
+  // message has been shown (the event's end disarms it).
+  const bool armed = back || s.trigger == TRIGGER_AUTO;
+  configure_slot(slot, SPRITE_NONE, armed ? TRIGGER_AUTO : TRIGGER_NONE, DIR_DOWN, 1, 1, 0);
+  if (current_event != slot) return;
+  read_out({"ユイナは　まぼろしの　さとで　ねむっている……"});
+}

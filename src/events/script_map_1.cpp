@@ -194,4 +194,11 @@ void script_map_1() {
       end_event();
     }
   }
+  // Map 30: the mirage forest in the far south, reached on foot.
+  {
+    constexpr int32_t MIRAGE_FOREST_ENTRANCE = 30;
+    constexpr int32_t MAP_MIRAGE_FOREST = 30;
+    warp_tile(MIRAGE_FOREST_ENTRANCE, M1_MIRAGE_FOREST, MAP_MIRAGE_FOREST, M30_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　しんきろうのもり");
+  }
 }

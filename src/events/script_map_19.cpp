@@ -506,6 +506,7 @@ void story_folk() {
 
 void script_map_19() {
   if (!on_map(MAP_TEMPLE_TOWN)) return;
+  keep_story_party(SLOT_KEEP_STORY_PARTY);
 
   keep_the_song_playing();
   story_folk();

@@ -41,6 +41,8 @@ const ScriptSection SCRIPT_TABLE[] = {
     {27, script_map_27},
     {28, script_map_28},
     {29, script_map_29},
+    {30, script_map_30},
+    {31, script_map_31},
     {33, script_map_33},
     {35, script_map_35},
     {36, script_map_36},

@@ -55,6 +55,9 @@ void script_map_38();
 // (map 28), the night side and its depths.
 void script_map_29();
 void script_map_39();
+// Maps 30 and 31: the mirage forest and the mirage village.
+void script_map_30();
+void script_map_31();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -184,6 +187,14 @@ bool counter(int32_t keeper, MapPoint keeper_at, int32_t sprite, int32_t counter
 // The travelling witch's shop: she greets once a visit (the slot's timer),
 // then opens it.
 void polka_shop(int32_t slot, const char* greeting, const int32_t* goods, int32_t count);
+
+// While ユイナ and リゼット sleep in the mirage village (66, not yet 78) a map
+// entered with either of them in the party puts the story party back
+// (set_story_party) before its first frame and says why once the map shows.
+// Called at the top of the sections of maps 19, 22 and 31 with a slot the
+// section leaves free for it.
+void keep_story_party(int32_t slot);
+constexpr int32_t SLOT_KEEP_STORY_PARTY = 199;
 
 // The talking person idiom: turn to the party, the messages, turn back, end.
 void say(std::initializer_list<const char*> messages);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "field/map.h"
+#include "field/story_party.h"
 
 // Map 3, the first house.
 constexpr int32_t FLAG_FIRST_STEP = 1;          // the wake-up scene has begun
@@ -131,6 +132,20 @@ constexpr int32_t FLAG_SILVER_BELL = 94;        // ヒナギ has taken the winds
 constexpr int32_t FLAG_ZAIRA_DUEL = 95;         // ザイラ (troop 1006) is beaten; she has given the fallen star's shard and left for the volcano
 constexpr int32_t FLAG_DIARY_READ = 100;        // Lisette has read grandmother's diary by lamplight: she knows the depths door's counter-word
 constexpr int32_t FLAG_TWINS_CALMED = 101;      // the twins (troop 1011) are beaten beside their dying sun; the black whirlpool is still
+// Maps 30 and 31: the mirage forest and the mirage village. Flags 66 and 78,
+// the story party's bounds, are named in field/story_party.h (the formation
+// screen reads them too): FLAG_MIRAGE_SLEEP and FLAG_MIRAGE_WAKE.
+constexpr int32_t FLAG_MIRAGE_PATH_FOUND = 63;  // Kokone's bell has found the true path; the forest's false paths ring and turn back
+constexpr int32_t FLAG_MIRAGE_GATE_OPEN = 64;   // the mirage gate has opened onto the mirage village
+constexpr int32_t FLAG_MIRAGE_ARRIVED = 65;     // the party has come into the mirage village; リラ's echo waits at the well
+constexpr int32_t FLAG_ECHO_HINT = 67;          // リラ's echo: only a blade that cuts lies, with a priestess's prayer, cuts a dream
+constexpr int32_t FLAG_INTO_THE_DREAM = 73;     // the six and Seira have walked into the sleepers' dream
+constexpr int32_t FLAG_YUINA_MEMORY = 74;       // they have seen ユイナ's memory: the blizzard, the woman of light, the rod
+constexpr int32_t FLAG_DREAM_CUT = 75;          // the sword and the prayer have cut the dream
+constexpr int32_t FLAG_MINSTREL_TO_VALLEY = 76; // the minstrel has cried out and fled to the valley's bottom
+constexpr int32_t FLAG_ECHO_FAREWELL = 77;      // リラ's echo has faded, asking them to help him; the village fades
+constexpr int32_t CHEST_MIRAGE_FOREST = 1015;   // mirage forest, past the mirror pool: ゆうれいのおうぎ
+static_assert(FLAG_MIRAGE_SLEEP == 66 && FLAG_MIRAGE_WAKE == 78, "the story party's flags");
 
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }

@@ -3,6 +3,7 @@
 #include "core/frame.h"
 #include "core/resources.h"
 #include "db/roster.h"
+#include "field/story_party.h"
 #include "menu/menu.h"
 #include "menu/menu_common.h"
 #include "stats/stats.h"
@@ -153,8 +154,10 @@ void press_z(FormationScreen& s) {
     }
     for (int32_t& c : s.candidates) c = 0;
     s.candidate_count = 0;
+    // While the mirage's song holds ユイナ and リゼット asleep they are no
+    // candidates: the six travel alone until the two wake.
     for (int32_t e = 1; e < ROSTER_SIZE; ++e)
-      if (roster[e].joined == 1) s.candidates[++s.candidate_count] = e;
+      if (roster[e].joined == 1 && !asleep_in_the_mirage(e)) s.candidates[++s.candidate_count] = e;
     s.picked_count = 0;
     s.stack.push(MODE_PICK);
   } else if (l.mode == MODE_ARRANGE) {
