@@ -78,6 +78,9 @@ bool open_for_walking(int32_t x, int32_t y) {
   const int32_t t = tile_at(x, y);
   if (t < 0 || t >= TILE_CODES) return false;
   const bool goal = x == g_play.x && y == g_play.y;
+  // In the air, every tile but the high peaks (the places' warp tiles lie
+  // inert below the flying ship).
+  if (map_state.airship_state == 2) return tile_terrain[t] != TERRAIN_NO_FLYING;
   // Aboard, the ship sails the water and puts in only at the goal itself
   // (a step onto land leaves the ship there); on foot only open ground.
   if (map_state.ship_state == 2) {

@@ -40,6 +40,9 @@ const ScriptSection SCRIPT_TABLE[] = {
     {26, script_map_26},
     {27, script_map_27},
     {28, script_map_28},
+    // Chapters 4 and 5: the sword temple and the wind shrine.
+    {22, script_map_22},
+    {34, script_map_34},
 };
 
 }  // namespace

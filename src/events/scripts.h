@@ -44,6 +44,9 @@ void script_map_28();
 void script_map_18();
 void script_map_19();
 void script_map_21();
+// Maps 22 and 34 in chapters 4 and 5: the sword temple and the wind shrine.
+void script_map_22();
+void script_map_34();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;

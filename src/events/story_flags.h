@@ -108,6 +108,20 @@ constexpr int32_t FLAG_ORPHANS_MET = 55;          // the orphans have shown リ�
 constexpr int32_t CHEST_SERPENT_CAVE_WEST = 1120;   // serpent's cave, crystal grotto: きいろのソーマ (a side chest of this map)
 constexpr int32_t CHEST_SERPENT_CAVE_LEDGE = 1121;  // serpent's cave, ledge over the channel: はんこんふ (a side chest of this map)
 
+// Maps 19, 22, 34 and 10 in chapters 4 and 5: the rite of nine and the
+// flying ship in the temple town, the sword temple, the wind shrine and the
+// host's counsels (91, the moon-path, is named with map 3's flags above).
+constexpr int32_t FLAG_MIRAGE_COUNSEL = 62;     // the host's counsel: the minstrel's winds point to a mirage in the southern forest; the mist there gives way
+constexpr int32_t FLAG_SEIRA_JOINED = 68;       // Seira (entry 12) has joined the six and told of the rite of nine voices; the sword temple will answer
+constexpr int32_t FLAG_FLYING_SHIP = 69;        // the storm-feather is fitted to the shipwrights' hull: the flying ship is theirs
+constexpr int32_t FLAG_SANCTUM_OPENED = 70;     // the sword temple's great door has answered Seira's prayer
+constexpr int32_t FLAG_BEHEMOTH_BEATEN = 71;    // the behemoth at the sword chamber's gate is beaten (troop 1007)
+constexpr int32_t FLAG_SWORD_DRAWN = 72;        // all six pulled while Seira prayed: エクスカリバー (item 97) is theirs
+constexpr int32_t FLAG_KANATA_COUNSEL = 82;     // the host has wept at カナタ's name and sent them to the wind shrine's oracle
+constexpr int32_t FLAG_DAWN_SWORD = 83;         // the wind oracle has spoken in ソラハ's voice and given あかつきのけん (item 96)
+constexpr int32_t FLAG_SWORDS_BLESSED = 84;     // the wandering swordsman has blessed the two swords: the key of the death-door
+constexpr int32_t CHEST_SWORD_TEMPLE = 1122;    // sword temple, the pilgrims' dead end (a side chest of this map)
+
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
 inline void set_flag(int32_t f) {
