@@ -619,7 +619,13 @@ void temple_inn() {
     say_latest(INNKEEPER_LINES);
     return;
   }
-  tell({"やどや「セレスの　やどへ　ようこそ。;しんでんの　かねで　めが　さめますよ。"});
+  static const Line INN_GREETINGS[] = {
+      {0, "やどや「セレスの　やどへ　ようこそ。;しんでんの　かねで　めが　さめますよ。"},
+      {FLAG_SEIRA_JOINED, "やどや「みこさまの　おともの　かたがた！;セレスの　やどへ　ようこそ。"},
+      {FLAG_FLYING_SHIP, "やどや「そらとぶ　ふねの　おきゃくさま！;ふねは　もんの　そとに　とめて　くださいね。"},
+      {FLAG_SLEEPERS_AWAKE, "やどや「よく　ねむった　あとでも;ベッドは　いかが？　……じょうだん　です。"},
+  };
+  tell({latest(INN_GREETINGS)});
   inn();
 }
 
