@@ -60,7 +60,7 @@ TEST_F(StorySanctum, BarriersHoldUntilTheirFlag) {
   };
   const Case cases[] = {
       {"sluice", KAPPA_VALLEY, M6_FROM_FORT, M6_SLUICE, FLAG_SLUICE_OPEN},
-      {"deep stair", TOWN, M26_FROM_DEEP, M26_DEEP_WAY, STORY_ORACLE_SPOKE},
+      {"deep stair", TOWN, M26_FROM_DEEP, M26_DEEP_WAY, FLAG_DAWN_SWORD},
       {"stair monk", HAVEN, M36_FROM_HALL, M36_FROM_CRYPTS, FLAG_ABBOT_OPENS_STAIR},
       {"death-door", DEATH_DOOR, M38_FROM_CRYPTS, M38_BEFORE_CAGES, FLAG_DEATH_DOOR_OPEN},
       {"forge passage", HALL, M35_FROM_TOWN, M35_FORGE_STAIR, FLAG_FORGE_PASSAGE_OPEN},
@@ -78,13 +78,13 @@ TEST_F(StorySanctum, BarriersHoldUntilTheirFlag) {
 // The death-door refuses without the swordsman's blessing and opens to it.
 TEST_F(StorySanctum, DeathDoorOpensOnlyToTheBlessing) {
   set_flags_up_to(FLAG_ABBOT_OPENS_STAIR);
-  story_flags[STORY_SWORD_BLESSING] = 0;
+  story_flags[FLAG_SWORDS_BLESSED] = 0;
   stand(DEATH_DOOR, below(M38_DEATH_DOOR));
   const int32_t door = slot_at(M38_DEATH_DOOR);
   ASSERT_NE(door, 0);
   fire(door);
   EXPECT_FALSE(flag(FLAG_DEATH_DOOR_OPEN));
-  story_flags[STORY_SWORD_BLESSING] = 1;
+  story_flags[FLAG_SWORDS_BLESSED] = 1;
   stand(DEATH_DOOR, below(M38_DEATH_DOOR));
   fire(slot_at(M38_DEATH_DOOR));
   EXPECT_TRUE(flag(FLAG_DEATH_DOOR_OPEN));
@@ -118,8 +118,8 @@ TEST_F(StorySanctum, SmithGivesTheSwordOnTheNextVisit) {
 TEST_F(StorySanctum, ElderOpensTheSluiceOnlyAfterTheDreamIsCut) {
   constexpr int32_t KAPPA_CANNON = 238;
   for (const bool awake : {false, true}) {
-    set_flags_up_to(STORY_DREAM_CUT);
-    story_flags[STORY_DREAM_CUT] = awake ? 1 : 0;
+    set_flags_up_to(FLAG_MIRAGE_WAKE);
+    story_flags[FLAG_MIRAGE_WAKE] = awake ? 1 : 0;
     for (BagEntry& b : bag) b = BagEntry{};
     stand(KAPPA_VALLEY, below(M6_ELDER_DAM));
     const int32_t elder = slot_at(M6_ELDER_DAM);

@@ -201,4 +201,15 @@ void script_map_1() {
     warp_tile(MIRAGE_FOREST_ENTRANCE, M1_MIRAGE_FOREST, MAP_MIRAGE_FOREST, M30_ENTRY, FX_SPLIT, FX_OPEN, 1,
               ";　　　　　　　　　　　しんきろうのもり");
   }
+  // Chapters 4 and 5: the sword temple on its ring of cliffs and the wind
+  // shrine on its crag in the west, both reached only by the flying ship
+  // (its warp tiles lie inert while it is in the air: land beside them).
+  {
+    constexpr int32_t SWORD_TEMPLE_ENTRANCE = 22, WIND_SHRINE_ENTRANCE = 34;
+    constexpr int32_t MAP_SWORD_TEMPLE = 22, MAP_WIND_SHRINE = 34;
+    warp_tile(SWORD_TEMPLE_ENTRANCE, M1_EXCALIBUR_SHRINE, MAP_SWORD_TEMPLE, M22_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　エクスカリバーのしんでん");
+    warp_tile(WIND_SHRINE_ENTRANCE, M1_WIND_SHRINE, MAP_WIND_SHRINE, M34_ENTRY, FX_SPLIT, FX_OPEN, 1,
+              ";　　　　　　　　　　　　かぜのほこら");
+  }
 }

@@ -9,7 +9,9 @@
 // set, the scene); the townsfolk's lines are rows of {flag, text} in story
 // order, the last row whose flag is set being what is said. A later chapter
 // adds its beat (the evening 33-41, the counsels 62, 82, 91, 103, the last
-// night 112) as one function and one row, and its gossip as rows.
+// night 112) as one function and one row, and its gossip as rows. The
+// counsels 62 (the mirage), 82 (カナタ; the wind shrine) and 91 (the
+// moon-path) are here.
 #include <cstddef>
 #include <iterator>
 
@@ -46,11 +48,13 @@ constexpr int32_t EVENING_TALKS_NEEDED = 6;
 
 // The gate test and the rite.
 constexpr int32_t TROOP_GATEKEEPER = 24, BG_GATE = 12;
-constexpr int32_t MUSIC_REVELATION = 28;
+constexpr int32_t MUSIC_SORROW = 5, MUSIC_REVELATION = 28;
 
 // Gear of the two who join here: right, left, body, arm.
 constexpr int32_t KARIN_BODY = 452, KARIN_ARM = 473;  // leather armour, gauntlets; fists
 constexpr int32_t SETSUNA_RIGHT = 64, SETSUNA_BODY = 434, SETSUNA_ARM = 472;  // stiletto, leather coat, gloves
+
+// Flags set on other maps that the household hears of (chapters 4 and 5).
 
 // The herbs Setsuna finds missing and puts back.
 constexpr int32_t ITEM_RED_SOMA = 1, HERBS_MISSING = 3;
@@ -85,6 +89,14 @@ const Line HOST_LINES[] = {
      "ヨイヅキ「こだいしんでんの　いしが;わたしの　やかたを？;……こんやは　つきみに　しましょう。"},
     {FLAG_EVENING_ENDED,
      "ヨイヅキ「みなみの　セレスのまちへ。;ケツァルコアトルの　たにの　かぜには;きを　つけて　おいきなさい。"},
+    {FLAG_STORM_FEATHER, "ヨイヅキ「そらの　はおうに　はこばれて;くるなんて。　……はなしを　きかせて;ちょうだい。"},
+    {FLAG_MIRAGE_COUNSEL, "ヨイヅキ「しんきろうの　もりは　みなみの　はて。;……ぎんゆうの　うた、　なにを;うしなった　ひとの　うた　なのかしら。"},
+    {FLAG_MIRAGE_WAKE, "ヨイヅキ「ゆめから　さめたのね。;おかえりなさい、　ユイナ。　リゼット。"},
+    {FLAG_KANATA_COUNSEL, "ヨイヅキ「かぜの　ほこらは　にしの　はて。;……なみだは　もう　ふいたわ。;ソラハの　こと、　たのむわね。"},
+    {FLAG_DAWN_SWORD, "ヨイヅキ「ソラハは　ねむって　いるだけ……;よかった。　ほんとうに　よかった。"},
+    {FLAG_MOON_PATH, "ヨイヅキ「つきの　みちは　リゼットの　いえの;しょさいに。　くろい　かぜには;ヒナギの　ちからを　かりなさい。"},
+    {FLAG_ZAIRA_DUEL, "ヨイヅキ「ザイラは　たみの　ために;たたかって　いたのね。;……よるの　がわにも　ひとの　こころが　あるわ。"},
+    {FLAG_TWINS_CALMED, "ヨイヅキ「ふたごの　ひだねは　まもられたのね。;……つぎの　はなしは　てんかいへの;かいだんの　こと。　すこし　まって。"},
 };
 
 const Line GUEST_MAID_LINES[] = {
@@ -98,6 +110,10 @@ const Line GUEST_MAID_LINES[] = {
     {FLAG_VILLAGE_CHANGED, "メイド「むらの　かたは　みんな　ぶじ　なのですね。;……ほんとうに　よかった。"},
     {FLAG_EVENING_BEGUN, "メイド「こよいは　つきみ。;みなさまの　おふとんも　ほして　おきました。;……まだ　ねるには　はやいですわね。"},
     {FLAG_EVENING_ENDED, "メイド「つきみの　だいで　なにが？;ごしゅじんさまの　おかおが;すこし　やわらかく　なりましたわ。"},
+    {FLAG_STORM_FEATHER, "メイド「おおきな　とりが　にわに！！;……あ、　みなさま　でしたの。;おふとん、　すぐ　ほしますわ。"},
+    {FLAG_MIRAGE_SLEEP, "メイド「ユイナさまと　リゼットさまの;おふとんは　ととのえた　まま。;いつ　おかえりでも　いいように。"},
+    {FLAG_MIRAGE_WAKE, "メイド「おかえりなさいませ、　ユイナさま！;……たくさん　ねむったので;こんやは　ねむれないかしら。"},
+    {FLAG_MOON_PATH, "メイド「よるの　がわは　さむいと　ききます。;もうふを　いちまい　おもちに;なって。"},
 };
 
 const Line HALL_MAID_LINES[] = {
@@ -114,6 +130,12 @@ const Line HALL_MAID_LINES[] = {
     {FLAG_KINGS_BEATEN, "メイド「してんのう、　ですって？;よにん　いるから　してん……;そのまんま　ですわね。"},
     {FLAG_EVENING_BEGUN, "メイド「ミズハさまが　ひろまの　とけいを;ばらばらに　なさって……;あさまでに　もどるのかしら。"},
     {FLAG_EVENING_ENDED, "メイド「みなみへ？;ケツァルコアトルの　たにの　かぜは;とても　つよいと　ききますわ。"},
+    {FLAG_MIRAGE_COUNSEL, "メイド「ミズハさまが　ひろまの　ゆかに;ずめんを　いっぱい……;あしの　ふみばも　ありませんわ。"},
+    {FLAG_FLYING_SHIP, "メイド「やかたの　うえを　ふねが;とんで　いきましたの！！;ミズハさまが　てを　ふって……！"},
+    {FLAG_MIRAGE_WAKE, "メイド「みなさま　おそろいで。;……ひろまが　にぎやかで;うれしいですわ。"},
+    {FLAG_KANATA_COUNSEL, "メイド「ごしゅじんさまが　ないて　おられた;なんて……　はじめて　ですわ。;どうか　ごぶじで。"},
+    {FLAG_MOON_PATH, "メイド「つきの　みちを　ひらくのは;ごしゅじんさまにも　たいへんな　こと。;ひとばん　ねむって　おられます。"},
+    {FLAG_ZAIRA_DUEL, "メイド「まかいの　きしさまと　たたかった？;……こわく　ありませんでしたか。"},
 };
 
 const Line KITCHEN_MAID_LINES[] = {
@@ -127,6 +149,10 @@ const Line KITCHEN_MAID_LINES[] = {
     {FLAG_VILLAGE_CHANGED, "メイド「おかゆを　たべた　あの　かた、;みんな　ぶじだと　きいて;ないて　おられましたわ。"},
     {FLAG_EVENING_BEGUN, "メイド「つきみだんごを　ひゃっこ。;……カリンさまが　いらっしゃる　まえに;かくさなくちゃ。"},
     {FLAG_EVENING_ENDED, "メイド「だんごが　ひゃっこ　きえましたわ。;……わたし、　かぞえて　いたのに。"},
+    {FLAG_STORM_FEATHER, "メイド「そらから　おかえりですって！？;おなか　すいた　でしょう。;……カリンさまの　ぶんは　みっつ。"},
+    {FLAG_MIRAGE_SLEEP, "メイド「ユイナさまが　ねむった　まま？;……カリンさまが　だんごを　ひとつも;めしあがらないなんて。"},
+    {FLAG_MIRAGE_WAKE, "メイド「おめざめの　おいわいに;だんごを　にひゃっこ！;……カリンさま、　ふたつまで　ですわ。"},
+    {FLAG_MOON_PATH, "メイド「よるの　がわの　ひとたちは;おなかを　すかせて　いるそうですわ。;おべんとう、　おおめに　つめました。"},
 };
 
 const Line COURT_MAID_LINES[] = {
@@ -140,6 +166,10 @@ const Line COURT_MAID_LINES[] = {
     {FLAG_VILLAGE_CHANGED, "メイド「いばらが　とけたと　いう　しらせが;かぜに　のって;とどきましたわ。"},
     {FLAG_EVENING_BEGUN, "メイド「もんは　あさまで　しめて　おきます。;こよいは　おそとに　でられませんわ。"},
     {FLAG_EVENING_ENDED, "メイド「もんを　あけましたわ。;よいこと　ばかりの　たびに;なりますように。"},
+    {FLAG_MIRAGE_COUNSEL, "メイド「みなみの　もりの　まぼろし……;みに　いく　ひとは　かえって　こないと;いう　うわさですわ。　どうか　ぶじで。"},
+    {FLAG_FLYING_SHIP, "メイド「にわの　じゃりに　ふねの　かげが;うつりましたわ。　……つきの　もようが;けされて　しまいました。"},
+    {FLAG_KANATA_COUNSEL, "メイド「カナタさま……　むかし　ソラハさまと;いっしょに　この　にわで;つきを　みて　おられた　かたですわ。"},
+    {FLAG_MOON_PATH, "メイド「ゆうべ　つきが　いっしゅん;きえましたの。　みちを　ひらいた;しるし　ですって。"},
 };
 
 const Line POND_MAID_LINES[] = {
@@ -150,6 +180,10 @@ const Line POND_MAID_LINES[] = {
     {FLAG_VILLAGE_CHANGED, "メイド「つきが　いつもより　あかるい　よる。;きっと　ぎしきの　おかげ　ですわ。"},
     {FLAG_EVENING_BEGUN, "メイド「シオンさまが　いけを　のぞいて;おられますわ。;つきが　ふたつ、　みえるかしら。"},
     {FLAG_EVENING_ENDED, "メイド「あかい　はっぱが　いけに　いっぱい。;……この　きせつに？　ふしぎですわ。"},
+    {FLAG_STORM_FEATHER, "メイド「いけに　おおきな　はねが;いちまい　おちて　いましたの。;そらの　はおうの　おとしもの？"},
+    {FLAG_MIRAGE_SLEEP, "メイド「いけに　うつる　つきが　ひとつ;たりませんの。　……ユイナさまが;いないから　かしら。"},
+    {FLAG_MIRAGE_WAKE, "メイド「いけの　つきが　ふたつに;もどりましたわ。　……おかえりなさいませ。"},
+    {FLAG_MOON_PATH, "メイド「いけの　そこに　くらい　そらが;うつって……　よるの　がわ　かしら。"},
 };
 
 const Line KARIN_LINES[] = {
@@ -168,12 +202,16 @@ const Line VILLAGER_LINES[] = {
 const Line MIRROR_LINES[] = {
     {0, "まるい　かがみが　まつられている。;……つきだけを　うつしている。"},
     {FLAG_VILLAGE_CHANGED, "まるい　かがみに　みなみのむらが　うつる。;やけた　いえの　まえで;ひとびとが　たきだしを　している。"},
+    {FLAG_MOON_PATH, "まるい　かがみに　くらい　そらが　うつる。;ほしの　ない　そらの　したで;ちいさな　ひが　ゆれている……"},
 };
 
 const Line POLKA_LINES[] = {
     {0, "ポルカ「あら、　また　あったわね！！;わたしは　いつも　さきまわり。;ここの　しなは　つきの　まどうぐよ！"},
     {FLAG_AMANE_JOINED, "ポルカ「あら、　また　あったわね！！;てんかいの　きし？　すてき！;おまもり、　いかが？"},
     {FLAG_VILLAGE_CHANGED, "ポルカ「あら、　また　あったわね！！;むらの　こと　きいたわ。;……ぶじで　よかった。"},
+    {FLAG_MIRAGE_COUNSEL, "ポルカ「あら、　また　あったわね！！;しんきろうの　もり？　まぼろしに　きく;おまもりは　ない　けど、　みて　いって！"},
+    {FLAG_MIRAGE_WAKE, "ポルカ「あら、　また　あったわね！！;ねぼすけさんたち、　おはよう。;……しんぱい　なんか　してないわよ。"},
+    {FLAG_MOON_PATH, "ポルカ「あら、　また　あったわね！！;まかいにも　さきまわり？　……さすがに;ほうきでは　むりね。"},
 };
 
 // The talking person idiom with the line of the moment.
@@ -236,6 +274,67 @@ void moon_rite() {
   }
   tell({"ヨイヅキ「……いばらは　とけたわ。;みなみのむらへ　おいきなさい。;みなが　まっている。"});
   set_flag(FLAG_VILLAGE_CHANGED);
+  play_map_music(MAP_MANSION);
+  end_event();
+}
+
+// ---- The counsels of chapters 4 and 5 (62, 82, 91) -------------------------
+
+// Back from the sky mountain: the minstrel's winds point to a mirage in the
+// southern forest; Mizuha spreads her flying-ship plans over the floor.
+void mirage_counsel() {
+  face_party(HOST);
+  tell({"ヨイヅキ「おかえりなさい。　そらの　はおうに;はこばれて　くるなんて。;やかたじゅう　おおさわぎ　だったわ。",
+        "ヨイヅキ「あの　とりを　まどわせた　かぜ……;ぎんゆうの　うたが　ふかせた　かぜは;みなみの　もりへ　ながれて　いたの。",
+        "ヨイヅキ「みなみの　しんきろうの　もり。;そこに　ない　はずの　むらが　みえると;いう　うわさが　あるわ。",
+        "ココネ「……あの　うたの　ぬし、;そこに　いる　きが　します。",
+        "ミズハ「それより　みて　みて！！;あらしの　はねが　あれば　そらとぶ　ふねが;つくれるんだよ！！　ずめん　かいた！！",
+        "ミズハは　ゆか　いっぱいに　ずめんを　ひろげた！",
+        "セツナ「ミズハさま、　ごしゅじんさまの;ゆか　です。　……ずめんが　にまい;たりません。",
+        "ミズハ「あとは　じょうぶな　ふねの　ほねぐみ！;セレスの　ふなだいくさんに　ずめんを;おくって　おくね！！",
+        "ユイナ「まずは　みなみの　もり。;ふねは　ミズハに　まかせる。"});
+  set_flag(FLAG_MIRAGE_COUNSEL);
+  end_event();
+}
+
+// After the minstrel's confession: the host weeps at カナタ's name and sends
+// them to the wind shrine, whose oracle can reach the heavens.
+void kanata_counsel() {
+  face_party(HOST);
+  tell({"ユイナ「ぎんゆうが　はなした。;ふういんを　きったのは　カナタ。;ソラハの　まもりての　てんし。",
+        "ヨイヅキ「……カナタが？",
+        "ヨイヅキ「あの　こは　ソラハを　だれよりも;だいじに　して　いた。;……だから　なのね。"});
+  set_event_music(MUSIC_SORROW, 0);
+  tell({"ヨイヅキは　しずかに　なみだを　こぼした……",
+        "セツナ「……ごしゅじんさま。",
+        "ヨイヅキ「だいじょうぶ。　……おききなさい。;にしの　はての　いわばに;かぜの　ほこらが　あるわ。",
+        "ヨイヅキ「そこの　みこは　てんかいの　こえを;きく　ことが　できるの。;そらとぶ　ふねで　しか　いけない　ばしょ。",
+        "ヨイヅキ「ソラハの　ようすを;たずねて　きて　ちょうだい。",
+        "アマネ「なみだは　はじと　おそわった。;……ちがったのだな。"});
+  set_flag(FLAG_KANATA_COUNSEL);
+  play_map_music(MAP_MANSION);
+  end_event();
+}
+
+// After the souls went home: ザイラ must now open the gate from the night
+// side; the host opens a moon-path through the rift under Lisette's house
+// and warns of the black wind: ask ヒナギ on the sky mountain's peak.
+void moon_path_counsel() {
+  face_party(HOST);
+  tell({"ヨイヅキ「しのおうが　たおれ、　たましいは;かえったわ。　……でも　もんは　まだ;ねらわれて　いる。",
+        "ヨイヅキ「まかいの　きし　ザイラ。;めいかいの　みちが　とざされた　いま、;よるの　がわから　もんを　ひらく　はず。",
+        "ヨイヅキ「リゼットの　いえの　した、;いしのまの　さけめに　つきの　みちを;ひらくわ。　よるの　がわへ　つづく　みち。"});
+  set_event_music(MUSIC_REVELATION, 0);
+  for (int32_t i = 0; i < 3; ++i) {
+    flash();
+    wait_frames(4);
+  }
+  tell({"ヨイヅキ「……みちは　ひらいたわ。;リゼットの　いえの　しょさいに;つながって　いるはずよ。",
+        "リゼット「わたしの　いえ！？;おばあちゃんの　しょさいに！？",
+        "ヨイヅキ「きを　つけて。　まかいには;くろい　かぜが　ふいて　いる。;わざわいを　はこぶ　かぜ。",
+        "ヨイヅキ「スカイマウンテンの　いただきに;ヒナギと　いう　かみが　いるわ。;わざわいを　あつめる　かみさま。",
+        "ユイナ「ヒナギ……　むらの　はずれで;いちど　みかけた。　たずねて　みる。"});
+  set_flag(FLAG_MOON_PATH);
   play_map_music(MAP_MANSION);
   end_event();
 }
@@ -432,6 +531,9 @@ const HostBeat HOST_BEATS[] = {
     {FLAG_FIRE_RING_MET, 0, FLAG_THORN_COUNSEL, thorn_counsel},
     {FLAG_THORN_WALL, 0, FLAG_VILLAGE_CHANGED, moon_rite},
     {FLAG_EVENING_BEGUN, 0, FLAG_TO_THE_TERRACE, evening_host},
+    {FLAG_STORM_FEATHER, 0, FLAG_MIRAGE_COUNSEL, mirage_counsel},
+    {FLAG_MINSTREL_CONFESSED, 0, FLAG_KANATA_COUNSEL, kanata_counsel},
+    {FLAG_SOULS_GONE_HOME, 0, FLAG_MOON_PATH, moon_path_counsel},
 };
 
 void talk_to_host() {

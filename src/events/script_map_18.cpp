@@ -21,9 +21,6 @@ constexpr int32_t SPRITE_HERBALIST = 1220;
 constexpr int32_t CELL_SPARKLE = 6016;
 constexpr int32_t BATTLE_WON = 1;
 
-// Later flags the people here hear of.
-constexpr int32_t FLAG_CREW_FAREWELL = 52;  // Minamo's crew has sung its last shanty in the serpent cave
-
 void the_serpent_attacks() {
   party_faces(SERPENT);
   tell({"ごうごうと　かぜが　うずを　まく……",

@@ -6,7 +6,13 @@
 // and joins (47). With the bell back from the thieves (50) she rings it at
 // the pier's end, the ghost ship rises and the party sails from the harbour
 // (51). With the old serpent's words (53) Seira reads where the minstrel
-// came from (54).
+// came from (54). In chapter 4, while ユイナ and リゼット sleep in the mirage,
+// the six come with the echo's hint (67): Seira joins them and tells of the
+// rite of nine voices (68); Mizuha fits the sky tyrant's storm-feather to the
+// shipwrights' hull and the flying ship carries them off from the field by
+// the gate (69). Everybody has a new word after the mirage counsel (62),
+// Seira's leaving (68), the flying ship (69), the sword (72) and the
+// sleepers' waking (78).
 //
 // The townsfolk's lines are rows of {flag, text} in story order: the last
 // row whose flag is set is what is said.
@@ -47,7 +53,11 @@ constexpr int32_t SHIP_ABOARD = 2;
 
 // Flags set elsewhere that the town hears of.
 constexpr int32_t FLAG_OLD_SERPENT_SPOKE = 53;  // the old serpent of the cave has spoken of the minstrel
-constexpr int32_t FLAG_SEIRA_JOINED = 68;       // Seira has joined for the rite of nine
+
+// Chapter 4: Seira joins, and the flying ship.
+constexpr int32_t ENTRY_SEIRA = 12, SEIRA_LEVEL = 18;
+constexpr int32_t SEIRA_RIGHT = 127, SEIRA_LEFT = 404, SEIRA_BODY = 439, SEIRA_ARM = 476;
+constexpr int32_t SHIP_PARKED = 1, AIRSHIP_FLYING = 2, AIRSHIP_CRUISING_ALTITUDE = 16;
 
 // The goods.
 constexpr int32_t WEAPON_GOODS[] = {66, 67, 86, 87, 104, 105, 145, 165, 186, 227};
@@ -75,6 +85,11 @@ const Line GATE_GUARD_LINES[] = {
     {FLAG_MINAMO_JOINED, "へいし「とうぞくの　どうくつ？;きたにしの　おかの　なかだ。;こどもの　みはりが　いるらしい。"},
     {FLAG_GHOST_SHIP, "へいし「ゆうれいぶねが　でたって？;これからは　うみの　ほうも　みはらなきゃな。"},
     {FLAG_SERPENT_WORDS_READ, "へいし「ほろんだむらは　みなみの　うみべだ。;ふねなら　すぐだよ。"},
+    {FLAG_MIRAGE_COUNSEL, "へいし「みなみの　もりに　まぼろしの　むらが;みえるって？　たびびとが　さわいでたよ。"},
+    {FLAG_SEIRA_JOINED, "へいし「みこさまが　たびに？;……あんたらの　リーダーは　どうした。;いつもの　ロッドの　ひとは？"},
+    {FLAG_FLYING_SHIP, "へいし「そらを　ふねが　とんで　いった！！;みはりを　して　いて　よかった！"},
+    {FLAG_SWORD_DRAWN, "へいし「ひがしの　そらが　いっしゅん;しろく　ひかった。　なにか　あったのか？"},
+    {FLAG_MIRAGE_WAKE, "へいし「おっ、　ロッドの　ひと！;ぶじ　だったか。　よかった　よかった。"},
 };
 
 const Line GATE_GUARD_2_LINES[] = {
@@ -82,6 +97,11 @@ const Line GATE_GUARD_2_LINES[] = {
     {FLAG_MINSTREL_FLED, "へいし「あたまが　ぼうっと　する……;きれいな　うたを　きいた　きが　するんだ。"},
     {FLAG_TOWN_AWAKE, "へいし「きたの　たにの　かぜが　やんだ　おかげで;たびびとが　ふえた。　あんたたちの　おかげか？"},
     {FLAG_GHOST_SHIP, "へいし「ふねで　いくなら　みなとまちへ　よるといい。;ひがしの　うみの　むこうだ。"},
+    {FLAG_MIRAGE_COUNSEL, "へいし「そらの　かぜが　やさしく　なった。;やまの　ぬしが　しずまったのかな。"},
+    {FLAG_SEIRA_JOINED, "へいし「みこさまを　たのむぞ。;まちの　みんなの　みこさま　なんだ。"},
+    {FLAG_FLYING_SHIP, "へいし「もんの　そとに　ふねが　おりて　くる;ひが　くるとは　なあ。"},
+    {FLAG_SWORD_DRAWN, "へいし「ひがしの　うみの　しまの　しんでん？;いのらないと　ひらかない　とびらか。;おれには　むりだな。"},
+    {FLAG_MIRAGE_WAKE, "へいし「ぜんいん　そろったな。;みこさまも　いっしょか。　こころづよい。"},
 };
 
 const Line TEMPLE_GUARD_LINES[] = {
@@ -89,6 +109,10 @@ const Line TEMPLE_GUARD_LINES[] = {
     {FLAG_MINSTREL_FLED, "もんばん「ねむって　いる　あいだも　いのりの;こえだけは　きこえて　いた。;みこさまの　こえだ。"},
     {FLAG_TOWN_AWAKE, "もんばん「この　しんでんには　ふるい　うたが;つたわる。　ここのつの　こえの　うただ。"},
     {FLAG_GHOST_SHIP, "もんばん「みこさまが　うみを　みて　おられた。;ゆうれいぶねを　みおくって　おられたのだ。"},
+    {FLAG_MIRAGE_COUNSEL, "もんばん「みこさまは　まいにち　いのって　おられる。;しろと　くろの　つばさの　ゆめが;まだ　はなれないと。"},
+    {FLAG_SEIRA_JOINED, "もんばん「ここのつの　こえの　ぎしき。;みこさまは　ついに　それを　うたいに;いかれるのだな。"},
+    {FLAG_SWORD_DRAWN, "もんばん「つるぎの　しんでんの　とびらが;みこさまの　いのりに　こたえた？;……さすがは　みこさまだ。"},
+    {FLAG_MIRAGE_WAKE, "もんばん「しんでんは　わたしが　まもる。;みこさまを　よろしく　たのむ。"},
 };
 
 const Line NUN_SQUARE_LINES[] = {
@@ -98,6 +122,11 @@ const Line NUN_SQUARE_LINES[] = {
     {FLAG_MINAMO_JOINED, "シスター「ゆうれいの　せんちょうさんが;なかまに？　……ふふ、　にぎやかに　なりますね。"},
     {FLAG_GHOST_SHIP, "シスター「みなとの　かねが　なりました。;ひゃくねんぶりの　おとだと　ききます。"},
     {FLAG_SERPENT_WORDS_READ, "シスター「みこさまが　よんだ　ことば……;ふういんされた　こころを　きく　むすめ。;どんな　かたかしら。"},
+    {FLAG_MIRAGE_COUNSEL, "シスター「みなみの　もりの　まぼろし……;あかい　ぎんゆうの　ふるさとの;まぼろしかしら。"},
+    {FLAG_SEIRA_JOINED, "シスター「セイラさまが　たびだたれました。;ふんすいの　みずが　すこし;さびしそうに　みえますわ。"},
+    {FLAG_FLYING_SHIP, "シスター「そらとぶ　ふねに　ひかりの　かごを。;……そらにも　とどくと　いいのですが。"},
+    {FLAG_SWORD_DRAWN, "シスター「みなで　ひとつの　つるぎを……;ここのつの　こえの　うたも;きっと　そういう　ものですわ。"},
+    {FLAG_MIRAGE_WAKE, "シスター「ロッドの　かたと　めがねの　かた。;おめざめに　なったのですね。;ひかりに　かんしゃを。"},
 };
 
 const Line PRIEST_STREET_LINES[] = {
@@ -106,6 +135,10 @@ const Line PRIEST_STREET_LINES[] = {
     {FLAG_TOWN_AWAKE, "しさい「みこさまの　まぼろしは　よく　あたる。;しろと　くろの　つばさ……　きに　なりますね。"},
     {FLAG_GHOST_SHIP, "しさい「うみを　いくなら　いのりを。;ひかりが　みちを　てらしますように。"},
     {FLAG_SERPENT_WORDS_READ, "しさい「ほろんだ　むら……　むかしの　おおみずで;しずんだ　むらです。　いまは　あれち　です。"},
+    {FLAG_MIRAGE_COUNSEL, "しさい「まぼろしは　こころの　すきまに;すむ　もの。　……おきを　つけて。"},
+    {FLAG_SEIRA_JOINED, "しさい「ユイナさまたちが　ゆめに　とらわれた？;ゆめを　きるには　うそを　きる;やいばが　いると　いいます。"},
+    {FLAG_SWORD_DRAWN, "しさい「エクスカリバー……　でんせつの;つるぎを　ほんとうに？　ほんに　かかなくては。"},
+    {FLAG_MIRAGE_WAKE, "しさい「ゆめから　さめるのは　こわい　こと。;でも　さめて　よかったと　おもえる;あしたが　ありますように。"},
 };
 
 const Line BOY_LINES[] = {
@@ -114,6 +147,11 @@ const Line BOY_LINES[] = {
     {FLAG_TOWN_AWAKE, "こども「さんばしに　ゆうれいが　いるんだって！;こわくないよ！　……ちょっとしか。"},
     {FLAG_MINAMO_JOINED, "こども「ゆうれいの　おねえちゃん　かっこいい！;ぼうし　かぶらせて　くれないかなあ。"},
     {FLAG_GHOST_SHIP, "こども「ゆうれいぶね　みた！！;ほねの　ほばしら！　すっげー！！"},
+    {FLAG_MIRAGE_COUNSEL, "こども「まぼろしの　むらって　おばけ？;……こわくないよ！　……ちょっとしか。"},
+    {FLAG_SEIRA_JOINED, "こども「ロッドの　おねえちゃんは？;ねてるの？　ねぼすけ　だなあ。"},
+    {FLAG_FLYING_SHIP, "こども「ふねが　とんだ！！　とんだ！！;おおきく　なったら　のせて　もらうんだ！"},
+    {FLAG_SWORD_DRAWN, "こども「でんせつの　つるぎ　みせて！;……ぼく　さわって　ないよ！"},
+    {FLAG_MIRAGE_WAKE, "こども「おきたんだ！　ロッドの　おねえちゃん！;ねぼすけ　だね！"},
 };
 
 const Line GIRL_LINES[] = {
@@ -121,6 +159,11 @@ const Line GIRL_LINES[] = {
     {FLAG_MINSTREL_FLED, "こども「あかい　ふくの　おにいちゃん、;かなしい　かおで　うたって　たよ。"},
     {FLAG_TOWN_AWAKE, "こども「この　おはな、　みこさまに　あげるの。;いつも　いのって　くれてるから。"},
     {FLAG_GHOST_SHIP, "こども「ゆうれいぶね、　すこし　こわかった。;でも　かねの　おとは　やさしかった。"},
+    {FLAG_MIRAGE_COUNSEL, "こども「まぼろしの　むらには　はなが;いっぱい　さいてるって　ほんと？"},
+    {FLAG_SEIRA_JOINED, "こども「みこさまに　おはなを　あげたの。;たびの　おまもりに　するって！"},
+    {FLAG_FLYING_SHIP, "こども「ふねの　うえから　てを　ふってた！;みこさま、　わらってた！"},
+    {FLAG_SWORD_DRAWN, "こども「でんせつの　つるぎ、　ぬけたの？;みんなで？　なかよしの　つるぎ　だね！"},
+    {FLAG_MIRAGE_WAKE, "こども「ねむってた　おねえちゃんたち、;いい　ゆめ　みた？"},
 };
 
 const Line SAILOR_PIER_LINES[] = {
@@ -129,6 +172,11 @@ const Line SAILOR_PIER_LINES[] = {
     {FLAG_TOWN_AWAKE, "ふなのり「さんばしの　さきに　ぼうしの　ゆうれいが;いるんだ。　ひゃくねん　まえの　せんちょうだとさ。"},
     {FLAG_MINAMO_JOINED, "ふなのり「ゆうれいぶねの　かねは　とうぞくに;とられたって？　そいつは　ひどい　はなしだ。"},
     {FLAG_GHOST_SHIP, "ふなのり「ほんものの　ゆうれいぶねだ！！;ふなのり　ごっこじゃ　かなわねえや。"},
+    {FLAG_MIRAGE_COUNSEL, "ふなのり「みなみの　うみべの　もりに;まぼろしの　むらが　みえたってよ。;ふなのりの　あいだで　もちきりだ。"},
+    {FLAG_SEIRA_JOINED, "ふなのり「がけに　かこまれた　しま？;ふねじゃ　むりだ。　つける　はまが　ねえ。"},
+    {FLAG_FLYING_SHIP, "ふなのり「ふねが　そらを　とぶ　じだいか！！;……おれたちの　しごと、　なくならねえよな？"},
+    {FLAG_SWORD_DRAWN, "ふなのり「ひがしの　がけの　しまに　ひかりの;はしらが　たったって　りょうしが;いってたぜ。"},
+    {FLAG_MIRAGE_WAKE, "ふなのり「おう、　ねぼすけ　たいちょう！;ゆうれいぶねも　そらとぶ　ふねも;そろって　いいな！"},
 };
 
 const Line FISHER_LINES[] = {
@@ -136,6 +184,11 @@ const Line FISHER_LINES[] = {
     {FLAG_MINSTREL_FLED, "りょうし「おっと、　つれてるじゃねえか！;……ねてる　あいだに　さかなが　にげた。"},
     {FLAG_TOWN_AWAKE, "りょうし「みなとの　ゆうれいは　わるさを　しねえ。;しずんだ　ふねを　うかべて　くれるんだ。"},
     {FLAG_GHOST_SHIP, "りょうし「ゆうれいぶねが　でた　あとは;さかなが　よく　つれる。　ふしぎだねえ。"},
+    {FLAG_MIRAGE_COUNSEL, "りょうし「みなみの　もりの　まぼろし？;つれた　さかなの　まぼろしなら;よく　みるがね。"},
+    {FLAG_SEIRA_JOINED, "りょうし「みこさまが　たびに　でたって？;きょうは　みんな　そわそわして;さかなも　にげちまうよ。"},
+    {FLAG_FLYING_SHIP, "りょうし「そらとぶ　ふねの　かげで;さかなが　にげた。　……まあ　いいか。"},
+    {FLAG_SWORD_DRAWN, "りょうし「ひがしの　そらが　ひかった　よる、;あみが　いっぱいに　なった。;いい　しるしだ。"},
+    {FLAG_MIRAGE_WAKE, "りょうし「めが　さめたなら　さかなでも;くって　いきな。　あさの　さかなは　うまいぞ。"},
 };
 
 const Line SHIPWRIGHT_LINES[] = {
@@ -144,6 +197,11 @@ const Line SHIPWRIGHT_LINES[] = {
     {FLAG_TOWN_AWAKE, "ふなだいく「おれは　ふなだいく。;だが　てが　たりなくて　ふねが;なかなか　しあがらねえ。"},
     {FLAG_BENI_CONFRONTED, "ふなだいく「みなとで　はたらきたい　れんちゅう？;おお、　だいかんげいだ！　つれて　きな！"},
     {FLAG_GHOST_SHIP, "ふなだいく「ゆうれいぶねの　つくり、　みたか！;ひゃくねん　まえの　わざだ。　まいったね。"},
+    {FLAG_MIRAGE_COUNSEL, "ふなだいく「ミズハって　こが　きて;そらとぶ　ふねの　ずめんを　おいていった。;……こいつは　すげえ。　てが　ふるえる。"},
+    {FLAG_SEIRA_JOINED, "ふなだいく「ほねぐみは　できた。;あとは　かぜを　つかむ　なにか　だけだ。;ミズハの　じょうちゃん、　あてが　あるのか？"},
+    {FLAG_FLYING_SHIP, "ふなだいく「おれの　ふねが　そらを　とんだ！！;おやじにも　みせて　やりたかったぜ。"},
+    {FLAG_SWORD_DRAWN, "ふなだいく「ふねの　ぐあいは　どうだ？;がけの　しまに　おりられたか。"},
+    {FLAG_MIRAGE_WAKE, "ふなだいく「あんたが　ロッドの　ねえちゃんか。;ミズハの　じょうちゃんが　じまん　してたぜ。"},
 };
 
 const Line OLD_MAN_LINES[] = {
@@ -151,6 +209,11 @@ const Line OLD_MAN_LINES[] = {
     {FLAG_MINSTREL_FLED, "おじいさん「いい　ゆめ　だった。;なくなった　ばあさんが　わらっておった。;……さめなければ　よかったかの。"},
     {FLAG_TOWN_AWAKE, "おじいさん「いや、　やはり　めが　さめて　よかった。;まごの　かおが　みられるからのう。"},
     {FLAG_GHOST_SHIP, "おじいさん「ひゃくねん　まえの　しけの　はなしを;わしの　じいさまから　きいた　ものじゃ。"},
+    {FLAG_MIRAGE_COUNSEL, "おじいさん「まぼろしの　むら……;むかしの　おおみずで　しずんだ　むらが;また　みえるとは　のう。"},
+    {FLAG_SEIRA_JOINED, "おじいさん「セイラちゃんは　ちいさい　ころから;まじめでな。　……わらう　かおを;もっと　みたい　ものじゃ。"},
+    {FLAG_FLYING_SHIP, "おじいさん「ふねが　そらを……。;ながいき　すると　いろんな　ものが;みられるのう。"},
+    {FLAG_SWORD_DRAWN, "おじいさん「みなで　ぬく　つるぎか。;……ばあさんとも　よく　ふたりで;おもい　たるを　はこんだ　ものじゃ。"},
+    {FLAG_MIRAGE_WAKE, "おじいさん「よい　かおを　しとる。;ゆめより　いまが　よいと　わかった;かおじゃな。"},
 };
 
 const Line HIGH_PRIEST_LINES[] = {
@@ -159,6 +222,11 @@ const Line HIGH_PRIEST_LINES[] = {
     {FLAG_TOWN_AWAKE, "だいしさい「この　しんでんは　むかし　ここのつの;こえで　うたう　ぎしきを　まもって　いた。;いまは　セイラが　ひとり　つたえて　いる。"},
     {FLAG_GHOST_SHIP, "だいしさい「うみの　ゆうれいに　ひかりの　かごを。;ふねの　たびが　ぶじで　あるように。"},
     {FLAG_SERPENT_WORDS_READ, "だいしさい「ふういんされた　こころを　きく　むすめ。;ちの　そこに　すむ　ひとびとの　はなしか。"},
+    {FLAG_MIRAGE_COUNSEL, "だいしさい「あかい　ぎんゆうの　うたが;みなみで　まぼろしを　つくって　いると？;セイラの　まぼろしと　つながって　おる。"},
+    {FLAG_SEIRA_JOINED, "だいしさい「セイラを　たのみます。;あの　こは　ひとりで　せおいすぎる。;……なかまが　できて　よかった。"},
+    {FLAG_FLYING_SHIP, "だいしさい「そらの　ふねか。;ひかりに　ちかい　ところを　ゆくのだな。"},
+    {FLAG_SWORD_DRAWN, "だいしさい「エクスカリバーは　みなで　ぬく;つるぎ。　ひとりの　ちからでは;ぬけぬと　つたわって　おる。"},
+    {FLAG_MIRAGE_WAKE, "だいしさい「ここのつの　こえと　なまえの;ない　ひかり。　あなたが　その;ひかり　なのかも　しれぬな。"},
 };
 
 const Line NUN_TEMPLE_LINES[] = {
@@ -166,12 +234,22 @@ const Line NUN_TEMPLE_LINES[] = {
     {FLAG_MINSTREL_FLED, "シスター「ろうそくが　ぜんぶ　きえて……;あら、　わたし　ねて　いました？"},
     {FLAG_TOWN_AWAKE, "シスター「セイラさまは　つとめ　ばかり。;たまには　わらって　ほしいのですけれど。"},
     {FLAG_GHOST_SHIP, "シスター「ミナモさん、　しんでんの　かいだんを;はしらないで　くださいね。　……って;セイラさまが　いって　いました。"},
+    {FLAG_MIRAGE_COUNSEL, "シスター「セイラさまが　よなかまで;ふるい　がくふを　ひろげて　いました。;ここのつの　こえの　うたです。"},
+    {FLAG_SEIRA_JOINED, "シスター「セイラさまが　わらって　でかけて;いかれました。　……ほんとうに;ひさしぶりの　えがお。"},
+    {FLAG_FLYING_SHIP, "シスター「ミナモさんが　ふねの　へりから;てを　ふって……　おちないか　しんぱい。"},
+    {FLAG_SWORD_DRAWN, "シスター「つるぎの　しんでんの　とびらが;セイラさまの　いのりに　こたえたと;かぜの　たよりで　ききました。"},
+    {FLAG_MIRAGE_WAKE, "シスター「セイラさまの　こと、;よろしく　おねがい　いたします。"},
 };
 
 const Line PRAYER_NUN_LINES[] = {
     {0, "シスター「……すう……;（いのりの　ことばの　とちゅうで　ねむっている）"},
     {FLAG_MINSTREL_FLED, "シスター「うたが　やんだ　とたん;みんな　めを　さましたのです。　ふしぎ。"},
     {FLAG_TOWN_AWAKE, "シスター「ひかりよ、　この　まちを　まもりたまえ。;……あ、　おいのり　ちゅう　でした。"},
+    {FLAG_MIRAGE_COUNSEL, "シスター「みなみの　もりの　ほうから;かなしい　うたが　きこえる　きが　します。"},
+    {FLAG_SEIRA_JOINED, "シスター「ねむって　いる　ふたりの　ために;いのって　おります。　はやく;めざめますように。"},
+    {FLAG_FLYING_SHIP, "シスター「そらを　ゆく　ふねの　ために;いのりましょう。　かぜよ、;やさしく　あれ。"},
+    {FLAG_SWORD_DRAWN, "シスター「うそを　きる　やいば……;どうか　ただしく　ふるわれますように。"},
+    {FLAG_MIRAGE_WAKE, "シスター「いのりが　とどきました。;……ひかりよ、　ありがとう　ございます。"},
 };
 
 const Line INNKEEPER_LINES[] = {
@@ -183,6 +261,11 @@ const Line TRAVELLER_LINES[] = {
     {FLAG_MINSTREL_FLED, "たびびと「まちに　ついたら　うたが　きこえて;……それから　きおくが　ない。"},
     {FLAG_TOWN_AWAKE, "たびびと「きたの　たにの　かぜが　やんで;やっと　ここまで　これたんだ。"},
     {FLAG_GHOST_SHIP, "たびびと「ふねが　あるなら　ヨルムンガンドの;どうくつへ　いける。　ひがしの　うみの;しまに　ある　ふかい　どうくつさ。"},
+    {FLAG_MIRAGE_COUNSEL, "たびびと「みなみの　もりで　みちに　まよった。;きりの　なかに　むらが　みえたのに;ちかづくと　きえるんだ。"},
+    {FLAG_SEIRA_JOINED, "たびびと「ひがしの　うみの　がけの　しまは;ふねを　つける　はまが　ない。;とりしか　いけないって　はなしさ。"},
+    {FLAG_FLYING_SHIP, "たびびと「そらとぶ　ふねが　あれば;せかいの　どこへでも　いけるな。;にしの　はての　がけにも。"},
+    {FLAG_SWORD_DRAWN, "たびびと「でんせつの　つるぎが　ぬけた？;うたに　なるぞ　これは！"},
+    {FLAG_MIRAGE_WAKE, "たびびと「にしの　はての　いわばに;かぜの　ほこらが　あるそうだ。;ふねで　しか　いけない　ばしょさ。"},
 };
 
 const Line ARCHIVIST_LINES[] = {
@@ -192,6 +275,11 @@ const Line ARCHIVIST_LINES[] = {
     {FLAG_MINAMO_JOINED, "けんじゃ「ゆうれいぶねの　きろくも　ある。;ひゃくねん　まえの　おおしけで;みなみの　むらと　ともに　しずんだ。"},
     {FLAG_GHOST_SHIP, "けんじゃ「ヨルムンガンドの　どうくつには;ふるい　うみへびが　すむ。;なんでも　きいて　おる　へびじゃ。"},
     {FLAG_SERPENT_WORDS_READ, "けんじゃ「ほろんだ　むらの　したに　ふるい　こうざんの;みちが　ある。　ちの　そこの　まちへ;つづくと　いう　はなしじゃ。"},
+    {FLAG_MIRAGE_COUNSEL, "けんじゃ「しんきろうの　もりは　みなみ。;うそと　まことが　いりまじる　もりじゃ。;まよったら　ほんとうの　おとを　きけ。"},
+    {FLAG_SEIRA_JOINED, "けんじゃ「つるぎの　しんでんは　ひがしの　うみの;がけの　しま。　とびらは　いのりで;ひらくと　きろくに　ある。"},
+    {FLAG_FLYING_SHIP, "けんじゃ「そらとぶ　ふねの　きろくは;ない。　……つまり　わしが;さいしょに　かく　わけじゃな。"},
+    {FLAG_SWORD_DRAWN, "けんじゃ「うそを　きる　やいば。;まぼろしの　ゆめも　きれるじゃろう。"},
+    {FLAG_MIRAGE_WAKE, "けんじゃ「カナタ……　てんかいの　てんしの;なまえが　ふるい　まきものに;ひとつ　だけ　ある。"},
 };
 
 const Line SCHOLAR_LINES[] = {
@@ -199,6 +287,10 @@ const Line SCHOLAR_LINES[] = {
     {FLAG_MINSTREL_FLED, "がくしゃ「しまった、　インクが　ほんに！;……ねむりの　うた、　おそるべし。"},
     {FLAG_TOWN_AWAKE, "がくしゃ「しろい　つばさは　てんかいの　もの。;くろい　つばさは……　きろくに　ない。"},
     {FLAG_GHOST_SHIP, "がくしゃ「リラの　いいつたえ？;ほろんだ　むらの　うたに　のこって　いるね。"},
+    {FLAG_MIRAGE_COUNSEL, "がくしゃ「まぼろしの　むらは　リラの　むらの;かたちを　して　いる　らしい。;……かなしい　まほうだ。"},
+    {FLAG_SEIRA_JOINED, "がくしゃ「ここのつの　こえの　ぎしき、;きろくを　ぜんぶ　うつして　おいた。;みこさまに　わたして　くれ。"},
+    {FLAG_SWORD_DRAWN, "がくしゃ「みんなで　ぬく　つるぎ……;ひとつの　うたを　ここのつの　こえで;うたうのと　おなじ　だね。"},
+    {FLAG_MIRAGE_WAKE, "がくしゃ「しろい　つばさと　くろい　つばさ。;やっぱり　きろくには　ない。;……てんかいの　ことは　てんかいに　きけ　か。"},
 };
 
 const Line SAILOR_TAVERN_LINES[] = {
@@ -206,6 +298,11 @@ const Line SAILOR_TAVERN_LINES[] = {
     {FLAG_MINSTREL_FLED, "ふなのり「ジョッキの　ミルクが　ぬるく　なってる。;……どれだけ　ねてたんだ？"},
     {FLAG_TOWN_AWAKE, "ふなのり「さんばしの　ゆうれい　せんちょう、;むかしは　うみで　いちばんの　うでだったとさ。"},
     {FLAG_GHOST_SHIP, "ふなのり「ゆうれいぶねと　すれちがったら;ぼうしを　とって　あいさつ　するんだぜ。"},
+    {FLAG_MIRAGE_COUNSEL, "ふなのり「みなみの　もりの　まぼろしに;ミルクを　かけても　いいぜ。;……きえる　ほうにな。"},
+    {FLAG_SEIRA_JOINED, "ふなのり「みこさまの　ぶじを　いのって;かんぱい！！　……ミルクで。"},
+    {FLAG_FLYING_SHIP, "ふなのり「そらとぶ　ふねに　かんぱい！！;……ミルクで　だけどな。"},
+    {FLAG_SWORD_DRAWN, "ふなのり「でんせつの　つるぎに　かんぱい！！;……そろそろ　おなかが　ミルクで;いっぱいだ。"},
+    {FLAG_MIRAGE_WAKE, "ふなのり「ねぼすけ　ふたりの　めざめに;かんぱい！！"},
 };
 
 const Line BARKEEP_LINES[] = {
@@ -213,6 +310,11 @@ const Line BARKEEP_LINES[] = {
     {FLAG_MINSTREL_FLED, "マスター「おきゃくが　みんな　ねてたよ。;おかげで　おだいは　ゼロだ。"},
     {FLAG_TOWN_AWAKE, "マスター「ふなのりの　さかば　へ　ようこそ。;ミルクなら　いくらでも　あるよ。"},
     {FLAG_MINAMO_JOINED, "マスター「ミナモが　なかまに？;あいつの　ミルクの　ツケ、　ひゃくねんぶん;たまってるんだが……"},
+    {FLAG_MIRAGE_COUNSEL, "マスター「みなみの　もりの　はなし？;ここでは　まぼろしより　ミルクが;よく　でるよ。"},
+    {FLAG_SEIRA_JOINED, "マスター「みこさまが　たびに？;かえったら　いちばん　いい　ミルクを;だして　やるよ。"},
+    {FLAG_FLYING_SHIP, "マスター「そらとぶ　ふねの　いわいに;ミルクを　おごろう。　ミナモの;ツケとは　べつに　な。"},
+    {FLAG_SWORD_DRAWN, "マスター「つるぎの　はなしで　もちきりさ。;ミルクが　よく　でる。"},
+    {FLAG_MIRAGE_WAKE, "マスター「おきた　おきゃくに　あつい;ミルクを。　ゆめの　あとは　これに　かぎる。"},
 };
 
 const Line OLD_SAILOR_LINES[] = {
@@ -220,6 +322,11 @@ const Line OLD_SAILOR_LINES[] = {
     {FLAG_MINSTREL_FLED, "ろうせんちょう「しけの　あとは　かならず　なぎが;くる。　ねむりの　あとは　めざめ　だな。"},
     {FLAG_TOWN_AWAKE, "ろうせんちょう「うみの　はての　はなしか？;ミナモの　やつが　よく　いって　おった。;いつか　はての　むこうへ　いくとな。"},
     {FLAG_GHOST_SHIP, "ろうせんちょう「あの　ふねが　また　はしるとは。;……ながいき　するもんじゃ。"},
+    {FLAG_MIRAGE_COUNSEL, "ろうせんちょう「むかしの　おおみずの　まえ、;みなみの　うみべには　むらが　あった。;……いまは　まぼろし　だけか。"},
+    {FLAG_SEIRA_JOINED, "ろうせんちょう「ひがしの　うみの　がけの　しま……;わかい　ころ　ちかくを　とおった。;とりの　むれしか　みえなんだ。"},
+    {FLAG_FLYING_SHIP, "ろうせんちょう「そらの　うみも　うみじゃ。;かぜを　よめば　まよわん。"},
+    {FLAG_SWORD_DRAWN, "ろうせんちょう「がけの　しまに　ひかりが;のぼった。　むかしばなしの　とおりじゃ。"},
+    {FLAG_MIRAGE_WAKE, "ろうせんちょう「しけの　あとは　かならず　なぎが;くる。　……ほれ、　いっただろう。"},
 };
 
 const Line APPRENTICE_LINES[] = {
@@ -227,6 +334,11 @@ const Line APPRENTICE_LINES[] = {
     {FLAG_MINSTREL_FLED, "みならい「あっ　きりすぎた！;……ねてる　あいだに　てが　うごいたのかな。"},
     {FLAG_TOWN_AWAKE, "みならい「おやかたは　そらとぶ　ふねの　ゆめを;みてるんです。　ほねぐみ　だけなら;もう　できてるんですよ。"},
     {FLAG_BENI_CONFRONTED, "みならい「あたらしい　はたらきてが　くるって;おやかたが　よろこんでます！"},
+    {FLAG_MIRAGE_COUNSEL, "みならい「ミズハさんの　ずめん、　すごいです！;おやかたが　ねずに　ふねを;くみたてて　います！"},
+    {FLAG_SEIRA_JOINED, "みならい「ふねは　できてます。　あとは;かぜを　つかむ　はね　だけ！;……って　ミズハさんが。"},
+    {FLAG_FLYING_SHIP, "みならい「ぼくの　うった　くぎも;そらを　とんでるんです！！"},
+    {FLAG_SWORD_DRAWN, "みならい「そらとぶ　ふね、　ちゃんと;おりられましたか？　……ねじ、;いっぽん　あまってたんです。"},
+    {FLAG_MIRAGE_WAKE, "みならい「つぎは　ふたりのりの;そらとぶ　ふねを　つくりたいな。"},
 };
 
 const Line MOTHER_LINES[] = {
@@ -234,12 +346,21 @@ const Line MOTHER_LINES[] = {
     {FLAG_MINSTREL_FLED, "おかあさん「あら、　スープが　こげて……;なんだか　ながい　ゆめを　みて　いたわ。"},
     {FLAG_TOWN_AWAKE, "おかあさん「うちの　こ、　ゆめの　なかで;ないて　いたの。　こわい　ゆめ　じゃ;なかった、　かなしい　ゆめ　ですって。"},
     {FLAG_GHOST_SHIP, "おかあさん「かねの　おとが　きこえたわ。;なつかしい　ような　おと　だった。"},
+    {FLAG_MIRAGE_COUNSEL, "おかあさん「うちの　こ、　また　かなしい;ゆめを　みたって。　みなみの　もりの;ゆめ　ですって。"},
+    {FLAG_SEIRA_JOINED, "おかあさん「みこさまが　たびに　でたって;うちの　こが　ないてるの。;……すぐ　かえって　くるわよね。"},
+    {FLAG_FLYING_SHIP, "おかあさん「うちの　こが　そらとぶ　ふねの;えを　かいて　いるの。　……ねずに。"},
+    {FLAG_SWORD_DRAWN, "おかあさん「うちの　こ、　つるぎの　ゆめを;みたって。　こんどは　かなしく　ない;ゆめ　ですって。"},
+    {FLAG_MIRAGE_WAKE, "おかあさん「もう　かなしい　ゆめは;みないって。　……ありがとう。"},
 };
 
 const Line POLKA_LINES[] = {
     {0, "ポルカ「あら、　また　あったわね！！;……ふわあ。　ねむくて　たまらないの。;おかいもの　なら　どうぞ。"},
     {FLAG_MINSTREL_FLED, "ポルカ「あら、　また　あったわね！！;ねむりの　うた？　わたしは　ほうきの　うえで;ねてた　から　へいき　だったわ。"},
     {FLAG_GHOST_SHIP, "ポルカ「あら、　また　あったわね！！;ゆうれいぶね？　わたしより　さきに;うみへ　でるなんて　ずるいわ。"},
+    {FLAG_SEIRA_JOINED, "ポルカ「あら、　また　あったわね！！;……あの　ロッドの　こは？;ねむってる？　そう……　きを　つけて。"},
+    {FLAG_FLYING_SHIP, "ポルカ「あら、　また　あったわね！！;そらとぶ　ふね？　ほうきより;はやいなんて　みとめないわよ！"},
+    {FLAG_SWORD_DRAWN, "ポルカ「あら、　また　あったわね！！;でんせつの　つるぎ？　まほうの　ほうが;つよいわよ。　……たぶん。"},
+    {FLAG_MIRAGE_WAKE, "ポルカ「あら、　また　あったわね！！;おはよう、　ねぼすけさん。;……ほんとに　よかった。"},
 };
 
 // ---- The story's beats -----------------------------------------------------
@@ -312,7 +433,35 @@ void seira_reads_the_words() {
   end_event();
 }
 
+// Seira joins the six (68): the echo's hint, the sword temple whose door
+// answers prayer, and the rite of nine voices her temple kept.
+void seira_joins() {
+  set_event_music(MUSIC_JOINING, 0);
+  face_party(SEIRA);
+  tell({"セイラ「……みなさま。　ユイナさまと;リゼットさまは　どちらに？",
+        "アマネ「ほうこくする。　ふたりは　まぼろしの　さとで;ねむりに　おちた。　ぎんゆうの　うただ。",
+        "シオン「さとの　こだまが　いうには……;うそを　きる　やいばを　みこの　いのりと;ともに　ふるえば、　ゆめは　きれると。",
+        "セイラ「うそを　きる　やいば……;ひがしの　うみの　かなた、　がけに　かこまれた;しまに　つるぎの　しんでんが　あります。",
+        "セイラ「その　とびらは　いのりに　しか;こたえません。　……わたしも　まいります。",
+        "セイラ「この　しんでんには　ぎしきが;つたわって　います。　ふういんは　むかし;ここのつの　こえで　うたわれて　いたのです。",
+        "セイラ「ひ、　ち、　かぜ、　みず、　せい、　やみ、;どく、　ねん、　ふし。　ここのつの　こえと;なまえの　ない　ひかり。",
+        "セイラ「いつか　その　うたを　みんなで;うたいたい。　それが　わたしの　ねがい　です。",
+        "カリン「うたか！　あたし　おおきい　こえなら;まけないよ！",
+        "セイラ　が　なかまになった！！"});
+  recruit(ENTRY_SEIRA, SEIRA_LEVEL, SEIRA_RIGHT, SEIRA_LEFT, SEIRA_BODY, SEIRA_ARM);
+  set_flag(FLAG_SEIRA_JOINED);
+  configure_slot(SEIRA, SPRITE_NONE, TRIGGER_NONE, DIR_DOWN, 1, 1, 1);
+  tell({"ミズハ「でも　がけの　しま　なんて;ふねじゃ　つけられないよね……",
+        "ミズハ「……まって。　そらの　はおうの　はね！;それと　ふなだいくさんの　ふね！！;いける！！　ふなごやへ　いこう！！"});
+  play_map_music(MAP_TEMPLE_TOWN);
+  end_event();
+}
+
 void talk_to_seira() {
+  if (flag(FLAG_ECHO_HINT) && !flag(FLAG_SEIRA_JOINED)) {
+    seira_joins();
+    return;
+  }
   if (flag(FLAG_MINSTREL_FLED) && !flag(FLAG_TOWN_AWAKE)) {
     seira_vision();
     return;
@@ -329,6 +478,7 @@ void talk_to_seira() {
       {FLAG_BELL_RETURNED, "セイラ「かねが　もどったのですね。;さんばしの　さきで　ならして　あげてください。"},
       {FLAG_GHOST_SHIP, "セイラ「うみの　むこう、　ヨルムンガンドの;どうくつの　ぬしは　ふるい　うみへび。;ぎんゆうの　ことを　しって　いるかも。"},
       {FLAG_SERPENT_WORDS_READ, "セイラ「ほろんだ　むらは　みなみの　うみべ。;ふういんされた　こころを　きく　むすめ……;あえると　いいですね。"},
+      {FLAG_MIRAGE_COUNSEL, "セイラ「みなみの　もりに　まぼろしの　むら……;しろと　くろの　つばさの　ゆめが;また　みえました。　おきを　つけて。"},
   };
   say_latest(SEIRA_LINES);
 }
@@ -379,6 +529,49 @@ void the_bell_rings() {
   end_event();
 }
 
+// The party aboard the flying ship, in the air over the field beside the
+// town's gate. A ship the party came in on is left at the harbour's berth.
+void fly_from_the_town() {
+  MapState& m = map_state;
+  if (m.ship_state == SHIP_ABOARD) {
+    m.ship_state = SHIP_PARKED;
+    m.ship_x = M1_TEMPLE_HARBOUR_BERTH.x;
+    m.ship_y = M1_TEMPLE_HARBOUR_BERTH.y;
+  }
+  m.airship_state = AIRSHIP_FLYING;
+  m.airship_transition = 0;
+  m.airship_altitude = AIRSHIP_CRUISING_ALTITUDE;
+  m.airship_x = M1_TEMPLE_TOWN_AIRFIELD.x;
+  m.airship_y = M1_TEMPLE_TOWN_AIRFIELD.y;
+  warp(MAP_WORLD, M1_TEMPLE_TOWN_AIRFIELD.x, M1_TEMPLE_TOWN_AIRFIELD.y, FX_CLOSE, FX_JOIN);
+}
+
+// Mizuha fits the storm-feather to the shipwrights' hull and the flying
+// ship lifts (69).
+void the_flying_ship() {
+  face_party(SHIPWRIGHT);
+  tell({"ふなだいく「おう、　ミズハの　じょうちゃん！;ほねぐみは　できてるぜ。　あとは;かぜを　つかむ　なにか　だけだ。",
+        "ミズハ「それなら　これ！！;そらの　はおうが　くれた　あらしの　はね！！",
+        "ふなだいく「こ、　こいつは……！！;おい　みならい！　ふねを　ひきだせ！！"});
+  set_event_music(MUSIC_JOINING, 0);
+  flash();
+  wait_frames(4);
+  tell({"ミズハ「はねを　ここに　つけて……;ねじを　しめて……　いっぽん　たりないけど;たぶん　とぶ！！"});
+  play_se(SE_CONFIRM_SOUND);
+  flash();
+  wait_frames(3);
+  flash();
+  tell({"ふねが　ふわりと　うきあがった……！！",
+        "ミズハ「とんでる！　ほんとに　とんでるよ！！;みてるーー！？",
+        "ホムラ「み、　みてるよ！　……くそ、　すげえ。",
+        "セイラ「かぜが　わらって　います。;……ふふ。　わたしも　です。",
+        "アマネ「ミズハどの、　みごとだ。;つるぎの　しんでんへ　まいろう。",
+        "ふなだいく「そらとぶ　ふねだ！！;だいじに　つかって　くれよ！"});
+  set_flag(FLAG_FLYING_SHIP);
+  fly_from_the_town();
+  end_event();
+}
+
 void talk_to_ghost() {
   if (flag(FLAG_BELL_RETURNED) && !flag(FLAG_GHOST_SHIP)) {
     the_bell_rings();
@@ -399,6 +592,9 @@ void talk_to_ghost() {
       {FLAG_TOWN_AWAKE, "みなとの　ゆうれい「わしは　この　みなとの　ばんにん。;しずんだ　ふねを　うかべる　のが;しごと　でね。"},
       {FLAG_MINAMO_JOINED, "みなとの　ゆうれい「ミナモの　ふねの　かね、;とうぞくが　もって　いった。;かねが　なければ　ふねは　ねむった　ままさ。"},
       {FLAG_GHOST_SHIP, "みなとの　ゆうれい「ふねなら　また　うかべて　やるよ。;うみで　なくしたら　ここへ　おいで。"},
+      {FLAG_FLYING_SHIP, "みなとの　ゆうれい「そらの　ふねか。;わしの　しごとは　うみの　うえ　だけさ。;……うみの　ふねは　だいじに　しな。"},
+      {FLAG_SWORD_DRAWN, "みなとの　ゆうれい「ひがしの　がけの　しま、;むかしは　ふねで　いけたのさ。;うみが　かわって　とりの　しまに　なった。"},
+      {FLAG_MIRAGE_WAKE, "みなとの　ゆうれい「ねむりから　かえったか。;ねむれるのは　いきてる　あかしさ。;……うらやましいね。"},
   };
   say_latest(GHOST_LINES);
 }
@@ -421,7 +617,13 @@ void temple_inn() {
     say_latest(INNKEEPER_LINES);
     return;
   }
-  tell({"やどや「セレスの　やどへ　ようこそ。;しんでんの　かねで　めが　さめますよ。"});
+  static const Line INN_GREETINGS[] = {
+      {0, "やどや「セレスの　やどへ　ようこそ。;しんでんの　かねで　めが　さめますよ。"},
+      {FLAG_SEIRA_JOINED, "やどや「みこさまの　おともの　かたがた！;セレスの　やどへ　ようこそ。"},
+      {FLAG_FLYING_SHIP, "やどや「そらとぶ　ふねの　おきゃくさま！;ふねは　もんの　そとに　とめて　くださいね。"},
+      {FLAG_MIRAGE_WAKE, "やどや「よく　ねむった　あとでも;ベッドは　いかが？　……じょうだん　です。"},
+  };
+  tell({latest(INN_GREETINGS)});
   inn();
 }
 
@@ -466,7 +668,10 @@ void street_folk() {
   if (person(GIRL, M19_GIRL, SPRITE_CHILD_GIRL, townsfolk())) say_latest(GIRL_LINES);
   if (person(SAILOR_PIER, M19_SAILOR_PIER, SPRITE_SAILOR, STANDS)) say_latest(SAILOR_PIER_LINES);
   if (person(FISHER, M19_FISHER, SPRITE_FISHER, STANDS)) say_latest(FISHER_LINES);
-  if (person(SHIPWRIGHT, M19_SHIPWRIGHT, SPRITE_SHIPWRIGHT, STANDS)) say_latest(SHIPWRIGHT_LINES);
+  if (person(SHIPWRIGHT, M19_SHIPWRIGHT, SPRITE_SHIPWRIGHT, STANDS)) {
+    if (flag(FLAG_STORM_FEATHER) && flag(FLAG_SEIRA_JOINED) && !flag(FLAG_FLYING_SHIP)) the_flying_ship();
+    else say_latest(SHIPWRIGHT_LINES);
+  }
   if (person(OLD_MAN, M19_OLD_MAN, SPRITE_OLD_MAN, STANDS)) say_latest(OLD_MAN_LINES);
   if (person(CAT, M19_POLKA_OUT, SPRITE_CAT, townsfolk())) {
     if (town_asleep()) say({"……すぴー。　（ねこも　ねむっている）"});
@@ -513,6 +718,7 @@ void script_map_19() {
   if (!on_map(MAP_TEMPLE_TOWN)) return;
   temple_folk();
   street_folk();
+  if (!on_map(MAP_TEMPLE_TOWN)) return;
   house_folk();
   shops();
 

@@ -49,62 +49,62 @@ Stage stage() {
 
 // What each of the folk says once the deep stair is open, rows in story order.
 const Line GATE_MOLE_LATER[] = {
-    {STORY_ORACLE_SPOKE, "もぐら「したから　おぼうさんたちが;いわを　ほって　でて　きた！！;ふかい　かいだんの　さきは　しんでんだと。"},
+    {FLAG_DAWN_SWORD, "もぐら「したから　おぼうさんたちが;いわを　ほって　でて　きた！！;ふかい　かいだんの　さきは　しんでんだと。"},
     {FLAG_SOULS_GONE_HOME, "もぐら「ゆうべ　かぜあなを　ひかりが;たくさん　のぼって　いった。;……ふしぎと　こわく　なかった。"},
     {FLAG_SMITH_AT_WORK, "もぐら「あしの　したから　カーン、;カーンと　おとが　する。;しんでんの　かじやが　なにか　うってる。"},
 };
 const Line VENT_KEEPER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "もぐら「ふかい　かいだんから　つめたい;かぜが　あがって　くる。;かぜあなとは　ちがう　においだ。"},
+    {FLAG_DAWN_SWORD, "もぐら「ふかい　かいだんから　つめたい;かぜが　あがって　くる。;かぜあなとは　ちがう　においだ。"},
     {FLAG_SOULS_GONE_HOME, "もぐら「かぜあなを　のぼる　ひかりを;かぞえた。　ひゃくを　こえて;わからなく　なった。"},
     {FLAG_SMITH_AT_WORK, "もぐら「かぜあなが　あたたかい。;したの　かじやの　ひが;のぼって　くるんだ。"},
 };
 const Line CHILD_1_LATER[] = {
-    {STORY_ORACLE_SPOKE, "こども「おぼうさん、　はげてた！;……いっちゃ　だめ？　うそじゃ　ないよ？"},
+    {FLAG_DAWN_SWORD, "こども「おぼうさん、　はげてた！;……いっちゃ　だめ？　うそじゃ　ないよ？"},
     {FLAG_SOULS_GONE_HOME, "こども「ひかりの　つぶが　そらへ　いったの。;ホタルより　きれいだった！"},
     {FLAG_SMITH_AT_WORK, "こども「カーン、　カーン！;ぼくも　かじやさんに　なる！"},
 };
 const Line CHILD_2_LATER[] = {
-    {STORY_ORACLE_SPOKE, "こども「ふかい　かいだんの　した、;ゆうれいが　いるって。;……ココネねえちゃん　へいきかな。"},
+    {FLAG_DAWN_SWORD, "こども「ふかい　かいだんの　した、;ゆうれいが　いるって。;……ココネねえちゃん　へいきかな。"},
     {FLAG_SOULS_GONE_HOME, "こども「ひかりの　なかに　おんなのこが;いたの。　ばいばいって　てを;ふってた。"},
     {FLAG_SMITH_AT_WORK, "こども「かなしい　うた、　もう　きこえない。;かわりに　カーンって　おと。"},
 };
 const Line MINER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "こうふ「あの　いわを　したから　ほるとは;てらの　れんちゅうも　やるな。;いい　つるはしの　うでだ。"},
+    {FLAG_DAWN_SWORD, "こうふ「あの　いわを　したから　ほるとは;てらの　れんちゅうも　やるな。;いい　つるはしの　うでだ。"},
     {FLAG_SOULS_GONE_HOME, "こうふ「こうざんの　おくで　ひかりを　みた。;なくなった　なかまが　わらってた;きが　する。"},
     {FLAG_SMITH_AT_WORK, "こうふ「ほしの　かけらを　うつ　おとだと？;……いっぺん　みて　みてえな。"},
 };
 const Line LANTERN_WOMAN_LATER[] = {
-    {STORY_ORACLE_SPOKE, "もぐら「ふかい　かいだんにも　あかりを;ともして　きたわ。　おぼうさんたちが;よろこんで　くれたの。"},
+    {FLAG_DAWN_SWORD, "もぐら「ふかい　かいだんにも　あかりを;ともして　きたわ。　おぼうさんたちが;よろこんで　くれたの。"},
     {FLAG_SOULS_GONE_HOME, "もぐら「ゆうべは　あかりが　いらなかった。;ひかりが　まちじゅうを;とおって　いったから。"},
     {FLAG_SMITH_AT_WORK, "もぐら「かじやの　ひが　ほしい　ひとは;ふかい　かいだんへ　どうぞ、;だって。"},
 };
 const Line FARMER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "もぐら「おぼうさんたちが　キノコを;かって　いったよ。　しんでんの;ごはんは　キノコばかり　らしい。"},
+    {FLAG_DAWN_SWORD, "もぐら「おぼうさんたちが　キノコを;かって　いったよ。　しんでんの;ごはんは　キノコばかり　らしい。"},
     {FLAG_SOULS_GONE_HOME, "もぐら「ひかりが　とおった　あと、;キノコが　いっせいに　かさを;ひらいたんだ。　ふしぎだねえ。"},
     {FLAG_SMITH_AT_WORK, "もぐら「したの　かじやさんに;キノコの　やきめし　とどけたよ。;たたく　てが　とまらないって。"},
 };
 const Line TRADER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "しょうにん「しんでんの　おぼうさんは;ねびきが　へただね。;……こっちの　もうけが　へる。"},
+    {FLAG_DAWN_SWORD, "しょうにん「しんでんの　おぼうさんは;ねびきが　へただね。;……こっちの　もうけが　へる。"},
     {FLAG_SOULS_GONE_HOME, "しょうにん「しんでんの　そこの　しのおうが;たおれたって？　……うえの　まちでも;はなしの　たねに　なるよ。"},
     {FLAG_SMITH_AT_WORK, "しょうにん「ほしくだきの　けん？;うれば　しろが　かえるね。;……うらない？　そりゃ　そうか。"},
 };
 const Line MOTHER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "もぐら「ココネちゃん、　げんき　だった？;……ちゃんと　あやまれたわ。;すずは　ならなかった。"},
+    {FLAG_DAWN_SWORD, "もぐら「ココネちゃん、　げんき　だった？;……ちゃんと　あやまれたわ。;すずは　ならなかった。"},
     {FLAG_SOULS_GONE_HOME, "もぐら「ひかりの　なかに　なくなった;おばあちゃんが　いたの。;ちゃんと　さよならが　いえたわ。"},
     {FLAG_SMITH_AT_WORK, "もぐら「あの　こ、　ココネちゃんの　まねして;すずを　ほしがるの。;……うそ　つけなく　なるわよ？"},
 };
 const Line LAMPMAKER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "としより「しんでんの　おぼうさんが;ランプを　かって　いった。;したは　くらいからのう。"},
+    {FLAG_DAWN_SWORD, "としより「しんでんの　おぼうさんが;ランプを　かって　いった。;したは　くらいからのう。"},
     {FLAG_SOULS_GONE_HOME, "としより「ひかりの　つぶは　ランプより;あかるかった。　……まけたわい。"},
     {FLAG_SMITH_AT_WORK, "としより「かじやの　ひは　ふるい　ほしの　ひ;じゃと。　いちど　みたい　ものじゃ。"},
 };
 const Line VENTKEEPER_WIFE_LATER[] = {
-    {STORY_ORACLE_SPOKE, "もぐら「うちの　ひとが　ふかい　かいだんの;ばんも　たのまれたの。;……ねむる　ひまが　ないわ。"},
+    {FLAG_DAWN_SWORD, "もぐら「うちの　ひとが　ふかい　かいだんの;ばんも　たのまれたの。;……ねむる　ひまが　ないわ。"},
     {FLAG_SOULS_GONE_HOME, "もぐら「ゆうべ、　うちの　ひとが;ないてたの。　ひかりの　なかに;むかしの　ともだちが　いたって。"},
     {FLAG_SMITH_AT_WORK, "もぐら「したから　あたたかい　かぜ。;せんたくものが　すぐ　かわくわ。"},
 };
 const Line ELDER_LATER[] = {
-    {STORY_ORACLE_SPOKE, "ちょうろう「ふかい　かいだんが　ひらいた。;しんでんの　おぼうさんたちが;ほって　くれたのじゃ。"},
+    {FLAG_DAWN_SWORD, "ちょうろう「ふかい　かいだんが　ひらいた。;しんでんの　おぼうさんたちが;ほって　くれたのじゃ。"},
     {FLAG_SOULS_GONE_HOME, "ちょうろう「かぜあなを　たましいの　ひかりが;のぼって　いった。　……ながく　いきて;はじめて　みたわい。"},
     {FLAG_SMITH_AT_WORK, "ちょうろう「しんでんの　かじやが　ひを;いれたか。　まちが　あたたかいのは;あの　ひの　おかげじゃ。"},
 };
@@ -112,7 +112,7 @@ const Line ELDER_LATER[] = {
 // The folk's later words, once the wind oracle has spoken (83). True when
 // the talk was taken.
 bool later_words(const Line (&rows)[3]) {
-  if (!flag(STORY_ORACLE_SPOKE)) return false;
+  if (!flag(FLAG_DAWN_SWORD)) return false;
   say({latest(rows)});
   return true;
 }
@@ -377,14 +377,14 @@ void townspeople() {
   if (person(MOTHER, M26_MOTHER, SPRITE_MOLE_FOLK, STANDS)) mother();
   if (person(BABY, M26_BABY, SPRITE_CHILD_GIRL, STANDS)) {
     if (flag(FLAG_SOULS_GONE_HOME)) say({"こども「ひかりの　つぶ、　つかまえようと;したの。　……すりぬけて　わらってた。"});
-    else if (flag(STORY_ORACLE_SPOKE)) say({"こども「おぼうさんの　ずきん、　かぶって;みたいな。　……だめ？"});
+    else if (flag(FLAG_DAWN_SWORD)) say({"こども「おぼうさんの　ずきん、　かぶって;みたいな。　……だめ？"});
     else if (stage() == SKIES_CLEAR) say({"こども「そと、　はれてるの？;いつか　つれてって　くれる？"});
     else say({"こども「おかあさん、　ココネねえちゃんの;こと　こわいって。;……ねえちゃん、　やさしいのに。"});
   }
   if (person(LAMPMAKER, M26_LAMPMAKER, SPRITE_OLD_MAN, STANDS)) lampmaker();
   if (person(VENTKEEPER_WIFE, M26_VENTKEEPER_WIFE, SPRITE_MOLE_FOLK, STANDS)) ventkeeper_wife();
   if (person(KOKONE_CAT, M26_KOKONE_CAT, SPRITE_CAT, WANDERS)) {
-    if (flag(STORY_ORACLE_SPOKE)) say({"にゃあ。　（ふかい　かいだんの　ほうから;あたたかい　かぜが　くるのが　すき　らしい）"});
+    if (flag(FLAG_DAWN_SWORD)) say({"にゃあ。　（ふかい　かいだんの　ほうから;あたたかい　かぜが　くるのが　すき　らしい）"});
     else if (flag(FLAG_KOKONE_JOINED)) say({"にゃあ……　（ドアの　ほうを　みている）"});
     else say({"にゃあ。　（すずの　おとが　すき　らしい）"});
   }
@@ -429,7 +429,7 @@ void script_map_26() {
   if (person(ITEM_KEEPER, M26_ITEM_KEEPER, SPRITE_SHOP_WOMAN, STANDS)) shop(SPRITE_SHOP_WOMAN, ITEMS, 7);
   if (thing(KOKONE_BED, M26_KOKONE_BED)) kokone_bed();
   // The deep stair: rock until the monks dig it open from below (83).
-  if (flag(STORY_ORACLE_SPOKE))
+  if (flag(FLAG_DAWN_SWORD))
     warp_tile(DEEP_WAY, M26_DEEP_WAY, MAP_SANCTUM_HALL, M35_FROM_TOWN, FX_CLOSE, FX_OPEN);
   else if (thing(DEEP_WAY, M26_DEEP_WAY))
     deep_way();

@@ -17,7 +17,6 @@ constexpr int32_t EXIT_1 = 31, EXIT_2 = 32, EXIT_3 = 33;
 
 constexpr int32_t MAP_WORLD = 1, MAP_MIRAGE_VILLAGE = 31;
 // The mansion's counsel that points to the mirage (its scene is on map 10).
-constexpr int32_t FLAG_COUNSEL_OF_THE_MIRAGE = 62;
 constexpr int32_t ITEM_GHOST_FAN = 248;
 constexpr const char* VILLAGE_BANNER = ";　　　　　　　　　　　まぼろしのさと";
 
@@ -100,8 +99,8 @@ void gate() {
 void script_map_30() {
   if (!on_map(30)) return;
 
-  if (step_tile(MIST, M30_MIST, !flag(FLAG_COUNSEL_OF_THE_MIRAGE))) mist();
-  if (step_tile(BELL, M30_BELL, flag(FLAG_COUNSEL_OF_THE_MIRAGE) && !flag(FLAG_MIRAGE_PATH_FOUND)))
+  if (step_tile(MIST, M30_MIST, !flag(FLAG_MIRAGE_COUNSEL))) mist();
+  if (step_tile(BELL, M30_BELL, flag(FLAG_MIRAGE_COUNSEL) && !flag(FLAG_MIRAGE_PATH_FOUND)))
     bell_finds_the_path();
   const MapPoint false_paths[FALSE_PATHS] = {M30_FALSE1, M30_FALSE2, M30_FALSE3, M30_FALSE4, M30_FALSE5};
   for (int32_t i = 0; i < FALSE_PATHS; ++i)

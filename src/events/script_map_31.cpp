@@ -29,7 +29,6 @@ constexpr int32_t OLD_WELL = 51;
 
 constexpr int32_t MAP_MIRAGE_FOREST = 30, MAP_MIRAGE_VILLAGE = 31;
 // The sword drawn by all on map 22: the dream can be cut.
-constexpr int32_t FLAG_SWORD_DRAWN = 72;
 constexpr int32_t ENTRY_YUINA = 1, ENTRY_LISETTE = 2;
 constexpr int32_t SPRITE_WOMAN_OF_LIGHT = 1790;  // ソラハ, as the child saw her
 constexpr int32_t SPRITE_FISHER_MAN = 1720;

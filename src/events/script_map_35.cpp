@@ -28,7 +28,7 @@ const Line MONK_2_LINES[] = {
 const Line MONK_3_LINES[] = {
     {0, "そうりょ「うえの　まちへの　いわは;わたしたちが　ほりました。;つるはしは　にがてですが。"},
     {FLAG_SOULS_GONE_HOME, "そうりょ「かぜあなを　のぼる　ひかり、;うえの　まちでも　みえたでしょうか。"},
-    {STORY_STAR_SHARD, "そうりょ「かじやどのの　ひが　ひさしぶりに;はいりました。　てらじゅう;あたたかい。"},
+    {FLAG_ZAIRA_DUEL, "そうりょ「かじやどのの　ひが　ひさしぶりに;はいりました。　てらじゅう;あたたかい。"},
 };
 
 void apprentice() {
@@ -36,7 +36,7 @@ void apprentice() {
     say({"でし「ししょうは　かじばで;まってます！　かいだんを　おりて;まっすぐ　です！"});
     return;
   }
-  if (flag(STORY_STAR_SHARD)) {
+  if (flag(FLAG_ZAIRA_DUEL)) {
     face_party(APPRENTICE);
     tell({"でし「あっ！！　その　ひかり……;ほしの　かけら！？",
           "ミズハ「まかいの　きしが　くれたの。;おちた　ほしの　かけらだって！",

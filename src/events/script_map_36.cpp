@@ -53,7 +53,7 @@ void abbot_reads_the_blessing() {
 }
 
 void abbot() {
-  if (flag(STORY_SWORD_BLESSING) && !flag(FLAG_ABBOT_OPENS_STAIR)) {
+  if (flag(FLAG_SWORDS_BLESSED) && !flag(FLAG_ABBOT_OPENS_STAIR)) {
     abbot_reads_the_blessing();
     return;
   }

@@ -20,7 +20,7 @@ constexpr int32_t MUSIC_REVELATION = 28;
 constexpr int32_t ITEM_REAPER_KATAR = 268;
 
 void death_door() {
-  if (!flag(STORY_SWORD_BLESSING)) {
+  if (!flag(FLAG_SWORDS_BLESSED)) {
     read_out({"ほねの　もようの　おおきな　とびら。;つめたい　いきが　もれて　くる……;ひとの　てでは　びくとも　しない。"});
     return;
   }

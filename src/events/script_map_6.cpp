@@ -23,7 +23,6 @@ constexpr int32_t ITEM_KAPPA_CANNON = 238;  // かっぱのおおづつ, the cla
 constexpr int32_t ENTRY_MIZUHA = 3;
 
 // Later in the story: the flying ship Mizuha fitted lifts off.
-constexpr int32_t FLYING_SHIP_FLAG = 69;
 
 // Mizuha's gear when she joins: pistol, buckler, cloth tunic, hand covers.
 constexpr int32_t MIZUHA_LEVEL = 6;
@@ -106,7 +105,7 @@ void sluice_opens() {
 }
 
 void elder_on_the_dam() {
-  if (flag(STORY_DREAM_CUT) && !flag(FLAG_SLUICE_OPEN)) {
+  if (flag(FLAG_MIRAGE_WAKE) && !flag(FLAG_SLUICE_OPEN)) {
     sluice_opens();
     return;
   }
@@ -124,7 +123,7 @@ void elder_on_the_dam() {
     case NOT_YET:
       break;
   }
-  if (flag(FLYING_SHIP_FLAG)) {
+  if (flag(FLAG_FLYING_SHIP)) {
     say({"ちょうろう「そらとぶ　ふねを　ミズハが　しあげたと;きいた。　……そらを　とんだ　かっぱなど;"
          "ちょうろう「たにの　ながい　れきしで　はじめてじゃ。",
          "ちょうろう「わしらの　ほこりじゃ。;……あの　こには　まだ　いうでないぞ。"});

@@ -58,6 +58,9 @@ void script_map_39();
 // Maps 30 and 31: the mirage forest and the mirage village.
 void script_map_30();
 void script_map_31();
+// Maps 22 and 34 in chapters 4 and 5: the sword temple and the wind shrine.
+void script_map_22();
+void script_map_34();
 
 // Walking sets of the character sheet, as a slot's sprite (first cell - 1).
 constexpr int32_t SPRITE_LISETTE = 1020;
@@ -128,10 +131,6 @@ constexpr int32_t SPRITE_SWORDSMAN = 1870;     // the wandering swordsman
 constexpr int32_t SPRITE_DEATH_LORD = 1970;    // the lord of death
 // Flags the chapter-4/5 maps of other sections set, as the valley fort, the
 // underground town and the sanctum wait for them.
-constexpr int32_t STORY_DREAM_CUT = 78;        // map 31: Yuina and Lisette awake again
-constexpr int32_t STORY_ORACLE_SPOKE = 83;     // map 34: the oracle named the lord of death
-constexpr int32_t STORY_SWORD_BLESSING = 84;   // map 22: the swordsman's blessing, the death-door's key
-constexpr int32_t STORY_STAR_SHARD = 95;       // map 29: ザイラ's fallen star's shard
 // Maps 25-28: the mole-folk of the mine road and the underground town.
 // The walking set of a roster entry 1..14.
 inline int32_t sprite_of_entry(int32_t entry) { return roster[entry].field_sprite - 1; }

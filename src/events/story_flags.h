@@ -146,6 +146,19 @@ constexpr int32_t FLAG_MINSTREL_TO_VALLEY = 76; // the minstrel has cried out an
 constexpr int32_t FLAG_ECHO_FAREWELL = 77;      // リラ's echo has faded, asking them to help him; the village fades
 constexpr int32_t CHEST_MIRAGE_FOREST = 1015;   // mirage forest, past the mirror pool: ゆうれいのおうぎ
 static_assert(FLAG_MIRAGE_SLEEP == 66 && FLAG_MIRAGE_WAKE == 78, "the story party's flags");
+// Maps 19, 22, 34 and 10 in chapters 4 and 5: the rite of nine and the
+// flying ship in the temple town, the sword temple, the wind shrine and the
+// host's counsels (91, the moon-path, is named with map 3's flags above).
+constexpr int32_t FLAG_MIRAGE_COUNSEL = 62;     // the host's counsel: the minstrel's winds point to a mirage in the southern forest; the mist there gives way
+constexpr int32_t FLAG_SEIRA_JOINED = 68;       // Seira (entry 12) has joined the six and told of the rite of nine voices; the sword temple will answer
+constexpr int32_t FLAG_FLYING_SHIP = 69;        // the storm-feather is fitted to the shipwrights' hull: the flying ship is theirs
+constexpr int32_t FLAG_SANCTUM_OPENED = 70;     // the sword temple's great door has answered Seira's prayer
+constexpr int32_t FLAG_BEHEMOTH_BEATEN = 71;    // the behemoth at the sword chamber's gate is beaten (troop 1007)
+constexpr int32_t FLAG_SWORD_DRAWN = 72;        // all six pulled while Seira prayed: エクスカリバー (item 97) is theirs
+constexpr int32_t FLAG_KANATA_COUNSEL = 82;     // the host has wept at カナタ's name and sent them to the wind shrine's oracle
+constexpr int32_t FLAG_DAWN_SWORD = 83;         // the wind oracle has spoken in ソラハ's voice and given あかつきのけん (item 96)
+constexpr int32_t FLAG_SWORDS_BLESSED = 84;     // the wandering swordsman has blessed the two swords: the key of the death-door
+constexpr int32_t CHEST_SWORD_TEMPLE = 1122;    // sword temple, the pilgrims' dead end (a side chest of this map)
 
 // Story flags are 0 (not yet) or 1 (done).
 inline bool flag(int32_t f) { return f >= 1 && f < STORY_SIZE && story_flags[f] == 1; }
