@@ -6,6 +6,7 @@
 
 #include "db/db.h"
 #include "db/roster.h"
+#include "stats/growth.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(Roster, JoinFillsTheFirstFreePlacesAndKeepsTheRecord) {
   EXPECT_EQ(roster_order[2], 3);
   EXPECT_EQ(roster[3].joined, 1);
   EXPECT_EQ(roster[3].level, 31);
-  EXPECT_EQ(roster[3].hp, 17) << "joining changes nothing but the level";
+  EXPECT_EQ(roster[3].hp, 17) << "joining leaves the current HP alone";
 }
 
 TEST_F(Roster, SeventhMemberJoinsTheReserveOnly) {

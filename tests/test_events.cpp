@@ -15,6 +15,7 @@
 #include "core/resources.h"
 #include "db/items.h"
 #include "db/roster.h"
+#include "stats/growth.h"
 #include "events/events.h"
 #include "events/story_flags.h"
 #include "field_driver.h"

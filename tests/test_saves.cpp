@@ -232,6 +232,81 @@ TEST_F(SavedGame, StatusPointsAreTwicePerLevelLessThoseSpent) {
   EXPECT_EQ(roster[1].status_points, 2);
 }
 
+// A recruit who joins at a level is what a save of her loads back, and what
+// a member raised to that level by experience would be (the points unspent).
+TEST_F(SavedGame, ARecruitIsTheSameBeforeAndAfterALoad) {
+  struct Case {
+    int32_t entry, level;
+  };
+  // Lisette learns skills by level; the others are the story's recruits.
+  const Case cases[] = {{2, 13}, {3, 6}, {5, 9}, {8, 12}, {9, 16}, {12, 18}, {14, 31}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    start_over();
+    RosterEntry grown = roster[c.entry];
+    {
+      // The same member raised from level 1 by experience.
+      RosterEntry keep = roster[c.entry];
+      while (roster[c.entry].level < c.level) gain_experience(c.entry, roster[c.entry].exp_to_next);
+      grown = roster[c.entry];
+      roster[c.entry] = keep;
+    }
+    join_party(c.entry, c.level);
+    set_equipment(c.entry, 0, 0, 439, 476);
+    full_recovery(c.entry);
+    const RosterEntry was = roster[c.entry];
+    const int32_t was_hp = max_hp(c.entry), was_mp = max_mp(c.entry);
+    int32_t was_stat[6];
+    for (int k = 0; k < 6; ++k) was_stat[k] = stat_total(c.entry, k);
+
+    EXPECT_EQ(was.level, c.level);
+    EXPECT_EQ(was.base_max_hp, grown.base_max_hp);
+    EXPECT_EQ(was.base_max_mp, grown.base_max_mp);
+    EXPECT_EQ(was.grown_str, grown.grown_str);
+    EXPECT_EQ(was.grown_agi, grown.grown_agi);
+    EXPECT_EQ(was.grown_vit, grown.grown_vit);
+    EXPECT_EQ(was.grown_int, grown.grown_int);
+    EXPECT_EQ(was.grown_dex, grown.grown_dex);
+    EXPECT_EQ(was.grown_luk, grown.grown_luk);
+    EXPECT_EQ(was.status_points, grown.status_points);
+    EXPECT_EQ(was.status_points, 2 * c.level);
+    for (int s = 1; s <= 29; ++s) EXPECT_EQ(was.skill_slot[s].skill_id, grown.skill_slot[s].skill_id) << s;
+
+    ASSERT_EQ(save_slot(1), 0);
+    start_over();
+    ASSERT_EQ(load_slot(1), 0);
+    const RosterEntry& r = roster[c.entry];
+    EXPECT_EQ(r.level, c.level);
+    EXPECT_EQ(r.hp, was.hp);
+    EXPECT_EQ(r.mp, was.mp);
+    EXPECT_EQ(r.hp, was_hp) << "full after joining";
+    EXPECT_EQ(max_hp(c.entry), was_hp);
+    EXPECT_EQ(max_mp(c.entry), was_mp);
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(stat_total(c.entry, k), was_stat[k]) << "statistic " << k;
+    EXPECT_EQ(r.status_points, was.status_points);
+    EXPECT_EQ(r.skill_points, was.skill_points);
+    EXPECT_EQ(r.exp_to_next, was.exp_to_next);
+    for (int s = 1; s <= 29; ++s) {
+      EXPECT_EQ(r.skill_slot[s].skill_id, was.skill_slot[s].skill_id) << "slot " << s;
+      EXPECT_EQ(r.skill_slot[s].skill_level, was.skill_slot[s].skill_level) << "slot " << s;
+      EXPECT_EQ(r.learned_slots[s], was.learned_slots[s]) << "position " << s;
+    }
+  }
+}
+
+// Joining at level 1 leaves the new game's record as it was.
+TEST_F(SavedGame, ALevelOneJoinChangesNothingButTheLists) {
+  for (int32_t e = 2; e <= 14; ++e) {
+    SCOPED_TRACE(e);
+    const RosterEntry was = roster[e];
+    join_party(e, 1);
+    RosterEntry now = roster[e];
+    EXPECT_EQ(now.joined, 1);
+    now.joined = was.joined;
+    EXPECT_EQ(std::memcmp(&now, &was, sizeof now), 0);
+  }
+}
+
 TEST_F(SavedGame, SkillIdsComeFromTheLevelAndSkillLevelsFromTheFile) {
   join_party(2, 1);
   level_up_to(2, 4);

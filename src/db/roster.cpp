@@ -103,7 +103,7 @@ void init_roster_master() {
   }
 }
 
-void join_party(int32_t entry, int32_t level) {
+void list_in_party(int32_t entry) {
   if (entry < 1 || entry >= ROSTER_SIZE) return;
   roster[entry].joined = 1;
   for (int32_t i = 1; i <= 19; ++i) {
@@ -118,7 +118,6 @@ void join_party(int32_t entry, int32_t level) {
       break;
     }
   }
-  roster[entry].level = level;
 }
 
 void set_equipment(int32_t entry, int32_t right, int32_t left, int32_t body, int32_t arm) {

@@ -71,9 +71,10 @@ int32_t& alloc_stat(RosterEntry& r, int32_t stat);
 int32_t& grown_stat(RosterEntry& r, int32_t stat);
 
 void init_roster_master();
-// Marks the entry joined, lists it in roster_order and the first free party
-// slot (reserve only when all six are taken) and sets its level.
-void join_party(int32_t entry, int32_t level);
+// Marks the entry joined and lists it in roster_order and the first free
+// party slot (reserve only when all six are taken). Joining at a level is
+// join_party (stats/growth.h), which also grows the member to that level.
+void list_in_party(int32_t entry);
 // Right hand, left hand, body and arm; both accessories are emptied.
 void set_equipment(int32_t entry, int32_t right, int32_t left, int32_t body, int32_t arm);
 // 2 for an empty position (entry <= 0) or a knocked-out member, else 0.

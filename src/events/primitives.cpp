@@ -12,6 +12,7 @@
 #include "db/roster.h"
 #include "events/events.h"
 #include "menu/shop.h"
+#include "stats/growth.h"
 #include "text/utf8.h"
 #include "title/staff_roll.h"
 #include "platform/kit.h"

@@ -115,6 +115,44 @@ int32_t gain_experience(int32_t e, int32_t amount, int32_t* taught) {
   return 1;
 }
 
+void grow_to_level(int32_t e) {
+  if (!valid_entry(e)) return;
+  RosterEntry& r = roster[e];
+  r.base_max_hp = growth_value(e, GROWTH_HP, 1);
+  r.base_max_mp = growth_value(e, GROWTH_MP, 1);
+  r.grown_str = growth_value(e, GROWTH_STR, 1);
+  r.grown_agi = growth_value(e, GROWTH_AGI, 1);
+  r.grown_vit = growth_value(e, GROWTH_VIT, 1);
+  r.grown_int = growth_value(e, GROWTH_INT, 1);
+  r.grown_dex = growth_value(e, GROWTH_DEX, 1);
+  r.grown_luk = growth_value(e, GROWTH_LUK, 1);
+  for (int32_t lv = 2; lv <= r.level; ++lv) {
+    r.base_max_hp += growth_value(e, GROWTH_HP, lv);
+    r.base_max_mp += growth_value(e, GROWTH_MP, lv);
+    r.grown_str += growth_value(e, GROWTH_STR, lv);
+    r.grown_agi += growth_value(e, GROWTH_AGI, lv);
+    r.grown_vit += growth_value(e, GROWTH_VIT, lv);
+    r.grown_int += growth_value(e, GROWTH_INT, lv);
+    r.grown_dex += growth_value(e, GROWTH_DEX, lv);
+    r.grown_luk += growth_value(e, GROWTH_LUK, lv);
+  }
+  const int32_t spent = r.alloc_str + r.alloc_agi + r.alloc_vit + r.alloc_int + r.alloc_dex + r.alloc_luk;
+  const int32_t points = 2 * r.level - spent;
+  r.status_points = points < 0 ? 0 : points > 2 * MAX_LEVEL ? 2 * MAX_LEVEL : points;
+}
+
+void join_party(int32_t e, int32_t level) {
+  if (!valid_entry(e)) return;
+  RosterEntry& r = roster[e];
+  const int32_t before = r.level < 1 ? 1 : r.level;
+  const int32_t after = level < 1 ? 1 : level > MAX_LEVEL ? MAX_LEVEL : level;
+  list_in_party(e);
+  r.level = after;
+  if (e <= 12)
+    for (int32_t lv = before + 1; lv <= after; ++lv) learn_level_skills(lv, e);
+  grow_to_level(e);
+}
+
 int32_t skill_tree_size() { return TREE_SIZE; }
 
 const TreeRow& skill_tree_row(int32_t index) {

@@ -30,6 +30,16 @@ int32_t learn_level_skills(int32_t level, int32_t entry);
 // it receives 1 if the level taught a skill, else 0.
 int32_t gain_experience(int32_t entry, int32_t amount, int32_t* taught = nullptr);
 
+// Sets what an entry's level gives, as a save's loader rebuilds it: base HP
+// and MP and the six grown statistics from the growth table for levels
+// 1..level, and the unspent status points (two a level, less those spent).
+void grow_to_level(int32_t entry);
+// A member joins at a level (1..99): marked joined and listed in the party
+// (list_in_party), given the skills of the levels above her present one, and
+// grown to the level by grow_to_level, so that she is the same before and
+// after a save is loaded. Current HP and MP and exp_to_next are not touched.
+void join_party(int32_t entry, int32_t level);
+
 // The skill tree in learning order, for tools and tests.
 struct TreeRow {
   int32_t entry;

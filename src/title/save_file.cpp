@@ -208,18 +208,7 @@ void read_roster_entry(int32_t e) {
   r.alloc_luk = clamp(get(b + SR_ALLOC_LUK), 0, MAX_ALLOC);
   r.hp = clamp(get(b + SR_HP), 0, MAX_HP_MP);
   r.mp = clamp(get(b + SR_MP), 0, MAX_HP_MP);
-  for (int32_t lv = 2; lv <= r.level; ++lv) {
-    r.base_max_hp += growth_value(e, GROWTH_HP, lv);
-    r.base_max_mp += growth_value(e, GROWTH_MP, lv);
-    r.grown_str += growth_value(e, GROWTH_STR, lv);
-    r.grown_agi += growth_value(e, GROWTH_AGI, lv);
-    r.grown_vit += growth_value(e, GROWTH_VIT, lv);
-    r.grown_int += growth_value(e, GROWTH_INT, lv);
-    r.grown_dex += growth_value(e, GROWTH_DEX, lv);
-    r.grown_luk += growth_value(e, GROWTH_LUK, lv);
-  }
-  const int32_t spent = r.alloc_str + r.alloc_agi + r.alloc_vit + r.alloc_int + r.alloc_dex + r.alloc_luk;
-  r.status_points = clamp(2 * r.level - spent, 0, 2 * MAX_LEVEL);
+  grow_to_level(e);
   for (int32_t i = 0; i < SAVED_AILMENTS; ++i) r.ailment[i] = clamp(get(b + SR_AILMENT + 4 * i), 0, 2147483647);
 }
 

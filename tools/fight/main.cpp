@@ -10,11 +10,12 @@
 //
 // A table file holds one fight per line:  label troop member... [item...]
 // with members written as above and items iID:N ('#' starts a comment).
-// A member E:L@J joined at level J (as the story's recruits do, keeping her
-// level-1 statistics, HP and skills) and has reached level L by experience;
-// without @J she joined at level 1 and every level since has grown her.
-// Her status points (two at the start and two a level gained) go to her main
-// statistics and her skill points round her first battle skills.
+// A member E:L@J joined at level J through the game's join_party (grown to J
+// as a loaded save would have her: the growth, skills and two status points a
+// level, but only the new game's two skill points) and has reached level L by
+// experience; without @J she joined at level 1 and every level since has grown
+// her. Her status points go to her main statistics and her skill points round
+// her first battle skills.
 // PLAN names the statistics the points go to in turn, letters S A V I D L
 // (STR AGI VIT INT DEX LUK); without one, casters take INT, INT, DEX and
 // everyone else STR, VIT, DEX. A '+' and a skill id after it (E:L/VS+41)
@@ -138,9 +139,8 @@ bool parse_item(const char* s, std::pair<int32_t, int32_t>& it) {
   return std::sscanf(s, "%d:%d", &it.first, &it.second) == 2 && it.first > 0 && it.first < ITEM_COUNT;
 }
 
-// A member joins as the story's join does: at her joining level with the new
-// game's statistics, HP and skills. Every level since then comes through
-// experience (growth, skills and points of those levels only), and her
+// A member joins as the story's join does: join_party grows her to her
+// joining level. Every level since then comes through experience, and her
 // points are spent by the plan (or her kind's plan) the way the replay tool
 // spends them.
 void raise_member(const Member& m) {
