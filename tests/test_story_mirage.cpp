@@ -17,6 +17,7 @@
 #include "field/story_party.h"
 #include "map_points.h"
 #include "menu/menu.h"
+#include "stats/growth.h"
 #include "script_fixture.h"
 
 namespace {

@@ -13,6 +13,7 @@
 // out and flees to the valley's bottom (76), the echo fades (77), and the two
 // wake and join again (78). What is left is an empty meadow.
 #include "events/scripts.h"
+#include "stats/growth.h"
 
 namespace {
 
