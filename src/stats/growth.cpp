@@ -86,6 +86,23 @@ int32_t learn_level_skills(int32_t level, int32_t e) {
   return last;
 }
 
+namespace {
+
+// What one level adds to a member's base HP and MP and grown statistics.
+void add_level_growth(int32_t e, int32_t level) {
+  RosterEntry& r = roster[e];
+  r.base_max_hp += growth_value(e, GROWTH_HP, level);
+  r.base_max_mp += growth_value(e, GROWTH_MP, level);
+  r.grown_str += growth_value(e, GROWTH_STR, level);
+  r.grown_agi += growth_value(e, GROWTH_AGI, level);
+  r.grown_vit += growth_value(e, GROWTH_VIT, level);
+  r.grown_int += growth_value(e, GROWTH_INT, level);
+  r.grown_dex += growth_value(e, GROWTH_DEX, level);
+  r.grown_luk += growth_value(e, GROWTH_LUK, level);
+}
+
+}  // namespace
+
 int32_t gain_experience(int32_t e, int32_t amount, int32_t* taught) {
   if (taught) *taught = 0;
   if (!valid_entry(e)) return 0;
@@ -101,14 +118,7 @@ int32_t gain_experience(int32_t e, int32_t amount, int32_t* taught) {
   r.level += 1;
   const int32_t level = r.level < 1 ? 1 : r.level;
   if (e <= 12 && learn_level_skills(level, e) >= 0 && taught) *taught = 1;
-  r.base_max_hp += growth_value(e, GROWTH_HP, level);
-  r.base_max_mp += growth_value(e, GROWTH_MP, level);
-  r.grown_str += growth_value(e, GROWTH_STR, level);
-  r.grown_agi += growth_value(e, GROWTH_AGI, level);
-  r.grown_vit += growth_value(e, GROWTH_VIT, level);
-  r.grown_int += growth_value(e, GROWTH_INT, level);
-  r.grown_dex += growth_value(e, GROWTH_DEX, level);
-  r.grown_luk += growth_value(e, GROWTH_LUK, level);
+  add_level_growth(e, level);
   r.status_points += 2;
   r.exp_to_next = exp_needed(level);
   r.skill_points += 1;
@@ -118,24 +128,10 @@ int32_t gain_experience(int32_t e, int32_t amount, int32_t* taught) {
 void grow_to_level(int32_t e) {
   if (!valid_entry(e)) return;
   RosterEntry& r = roster[e];
-  r.base_max_hp = growth_value(e, GROWTH_HP, 1);
-  r.base_max_mp = growth_value(e, GROWTH_MP, 1);
-  r.grown_str = growth_value(e, GROWTH_STR, 1);
-  r.grown_agi = growth_value(e, GROWTH_AGI, 1);
-  r.grown_vit = growth_value(e, GROWTH_VIT, 1);
-  r.grown_int = growth_value(e, GROWTH_INT, 1);
-  r.grown_dex = growth_value(e, GROWTH_DEX, 1);
-  r.grown_luk = growth_value(e, GROWTH_LUK, 1);
-  for (int32_t lv = 2; lv <= r.level; ++lv) {
-    r.base_max_hp += growth_value(e, GROWTH_HP, lv);
-    r.base_max_mp += growth_value(e, GROWTH_MP, lv);
-    r.grown_str += growth_value(e, GROWTH_STR, lv);
-    r.grown_agi += growth_value(e, GROWTH_AGI, lv);
-    r.grown_vit += growth_value(e, GROWTH_VIT, lv);
-    r.grown_int += growth_value(e, GROWTH_INT, lv);
-    r.grown_dex += growth_value(e, GROWTH_DEX, lv);
-    r.grown_luk += growth_value(e, GROWTH_LUK, lv);
-  }
+  r.base_max_hp = r.base_max_mp = 0;
+  r.grown_str = r.grown_agi = r.grown_vit = r.grown_int = r.grown_dex = r.grown_luk = 0;
+  // Level 1's values even for a member whose level is still 0.
+  for (int32_t lv = 1; lv == 1 || lv <= r.level; ++lv) add_level_growth(e, lv);
   const int32_t spent = r.alloc_str + r.alloc_agi + r.alloc_vit + r.alloc_int + r.alloc_dex + r.alloc_luk;
   const int32_t points = 2 * r.level - spent;
   r.status_points = points < 0 ? 0 : points > 2 * MAX_LEVEL ? 2 * MAX_LEVEL : points;
